@@ -1,0 +1,42 @@
+#include "desktop/DesktopHost.h"
+
+#include "engine/scene/Content.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Desktop {
+
+DesktopHost::DesktopHost(bool fullscreen)
+    : _display(fullscreen ? SdlDisplay::Mode::Fullscreen : SdlDisplay::Mode::Window, 1280, 720) {}
+
+void DesktopHost::Run(Engine::Runtime& runtime) {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+
+    SDL_SetWindowTitle(_display.Window(), Engine::Service<Engine::Content>().Game().name.c_str());
+    for (Clock::time_point last = Clock::now(); !runtime.HasQuit();) {
+        const Clock::time_point start = Clock::now();
+        PumpEvents(runtime);
+        runtime.Frame(static_cast<float>(Seconds(start - std::exchange(last, start)).count()));
+        // With vsync the frame has already taken its time. Sleeping a little short of it never misses a refresh.
+        std::this_thread::sleep_until(start + Seconds(FramePeriod() * 0.95));
+    }
+}
+
+double DesktopHost::FramePeriod() {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_display.Window()), &mode);
+    return 1.0 / (mode.refresh_rate >= 30 && _display.WantsFrame() ? mode.refresh_rate : 60);
+}
+
+void DesktopHost::PumpEvents(Engine::Runtime& runtime) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            runtime.RequestQuit();
+        else if (event.type == SDL_WINDOWEVENT)
+            _display.Measure();
+    }
+}
+
+} // namespace Desktop

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "desktop/MachineHost.h"
+#include "desktop/SdlDisplay.h"
+#include "engine/scene/Runtime.h"
+
+namespace Desktop {
+
+/// The game in a window, with a player at it.
+class DesktopHost final : public MachineHost {
+public:
+    explicit DesktopHost(bool fullscreen);
+
+    Engine::Display& GetDisplay() override { return _display; }
+
+    /// Runs frames until the game has quit.
+    void Run(Engine::Runtime& runtime);
+
+private:
+    void PumpEvents(Engine::Runtime& runtime);
+    double FramePeriod();
+
+    SdlDisplay _display;
+};
+
+} // namespace Desktop

@@ -1,0 +1,108 @@
+#include "desktop/DiskFiles.h"
+
+#include "engine/core/Error.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace Desktop {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Check(std::error_code code, std::string_view action, const std::string& path) {
+    if (code)
+        throw Engine::Error("cannot {} {}: {}", action, path, code.message());
+}
+
+void Check(bool succeeded, std::string_view action, const std::string& path) {
+    if (!succeeded)
+        Check(std::error_code(errno, std::generic_category()), action, path);
+}
+
+struct OpenFile {
+    OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    ~OpenFile() {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    const int descriptor;
+};
+
+} // namespace
+
+Engine::Files::Kind DiskFiles::KindOf(const std::string& path) {
+    std::error_code code;
+    const fs::file_status status = fs::status(path, code);
+    if (status.type() == fs::file_type::not_found)
+        return Kind::Missing;
+    Check(code, "examine", path);
+    return fs::is_directory(status) ? Kind::Folder : Kind::File;
+}
+
+std::string DiskFiles::Read(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    Check(file.descriptor >= 0, "read", path);
+    std::string bytes;
+    char chunk[1 << 16];
+    while (const ssize_t count = read(file.descriptor, chunk, sizeof chunk)) {
+        Check(count > 0 || errno == EINTR, "read", path);
+        bytes.append(chunk, std::max<ssize_t>(count, 0));
+    }
+    return bytes;
+}
+
+void DiskFiles::Write(const std::string& path, std::string_view bytes) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    Check(file.descriptor >= 0, "write", path);
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.descriptor, bytes.data(), bytes.size());
+        Check(count >= 0 || errno == EINTR, "write", path);
+        bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    }
+    Check(fsync(file.descriptor) == 0 || errno == EINVAL, "write", path);
+}
+
+void DiskFiles::Rename(const std::string& from, const std::string& to) {
+    Check(rename(from.c_str(), to.c_str()) == 0, "rename to", to);
+    // The new name is only safe from a power cut once its folder is on the disk. Not every file system can say so.
+    const OpenFile folder(fs::path(to).parent_path(), O_RDONLY);
+    fsync(folder.descriptor);
+}
+
+std::vector<std::string> DiskFiles::List(const std::string& folder) {
+    std::error_code code;
+    std::vector<std::string> names;
+    for (fs::directory_iterator entry(folder, code); !code && entry != fs::directory_iterator(); entry.increment(code))
+        names.push_back(entry->path().filename());
+    Check(code, "list", folder);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void DiskFiles::MakeFolder(const std::string& path) {
+    std::error_code code;
+    fs::create_directories(path, code);
+    Check(code, "create", path);
+}
+
+void DiskFiles::Remove(const std::string& path) {
+    std::error_code code;
+    fs::remove_all(path, code);
+    Check(code, "remove", path);
+}
+
+TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "quorvel-XXXXXX") {
+    Check(mkdtemp(_path.data()) != nullptr, "create", _path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+} // namespace Desktop

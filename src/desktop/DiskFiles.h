@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/host/Files.h"
+
+namespace Desktop {
+
+class DiskFiles : public Engine::Files {
+public:
+    Kind KindOf(const std::string& path) override;
+    std::string Read(const std::string& path) override;
+    void Write(const std::string& path, std::string_view bytes) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    std::vector<std::string> List(const std::string& folder) override;
+    void MakeFolder(const std::string& path) override;
+    void Remove(const std::string& path) override;
+};
+
+/// A new folder that only this user can enter, removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+} // namespace Desktop

@@ -1,0 +1,24 @@
+#include "engine/core/Log.h"
+
+#include "engine/core/Object.h"
+
+namespace Engine::Log {
+
+void Write(LogLevel level, std::string_view text) {
+    Context& context = Context::Current();
+    if (context.logSink)
+        context.logSink(level, text);
+}
+
+void SetSink(std::function<void(LogLevel, std::string_view)> sink) {
+    Context::Current().logSink = std::move(sink);
+}
+
+void Failure(const Object* source, const std::exception& failure) {
+    if (source && !source->Name().empty())
+        Error("{}: {}", source->Name(), failure.what());
+    else
+        Error(failure.what());
+}
+
+} // namespace Engine::Log

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// The machine's files. Every operation that fails throws an `Error` naming the path.
+class Files {
+public:
+    enum class Kind { Missing, File, Folder };
+
+    virtual ~Files() = default;
+
+    virtual Kind KindOf(const std::string& path) = 0;
+    virtual std::string Read(const std::string& path) = 0;
+    /// Creates or replaces the file, and returns once its bytes are on the disk.
+    virtual void Write(const std::string& path, std::string_view bytes) = 0;
+    /// Replaces a file at `to` in one step.
+    virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// The names in a folder, sorted.
+    virtual std::vector<std::string> List(const std::string& folder) = 0;
+    /// With its missing parents.
+    virtual void MakeFolder(const std::string& path) = 0;
+    /// A file, or a folder with all that is in it. A missing one is no failure.
+    virtual void Remove(const std::string& path) = 0;
+
+    bool IsFile(const std::string& path) { return KindOf(path) == Kind::File; }
+    bool IsFolder(const std::string& path) { return KindOf(path) == Kind::Folder; }
+
+    /// Writes under a temporary name and renames: whatever happens, the path holds the old bytes or the new.
+    void WriteSafely(const std::string& path, std::string_view bytes);
+
+    /// The paths, from `folder`, of every file below it, sorted. None when it is missing.
+    std::vector<std::string> ListTree(const std::string& folder);
+};
+
+/// Whether the text names one entry of a folder and can lead nowhere else.
+bool IsPlainName(std::string_view name);
+
+} // namespace Engine

@@ -1,0 +1,44 @@
+#include "engine/host/Host.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Runtime.h"
+
+namespace Engine {
+
+namespace {
+
+std::unique_ptr<Texture> ImportTexture(const std::string& path) {
+    std::string bytes = Service<Content>().ReadFile(path);
+    return path.ends_with(".svg") ? Texture::FromSvg(std::move(bytes))
+                                  : std::make_unique<Texture>(Picture::DecodePng(bytes));
+}
+
+std::unique_ptr<Sprite> ImportSprite(const std::string& path) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->texture = Service<Content>().Load<Texture>(path);
+    return sprite->texture ? std::move(sprite) : nullptr;
+}
+
+} // namespace
+
+void RegisterRender(Runtime& runtime) {
+    Types& types = runtime.GetTypes();
+    types.Add<Texture>().Add<Sprite>().Add<Material>();
+    types.Add<Camera>().Add<SortingGroup>().Add<Renderer>().Add<SpriteRenderer>();
+
+    for (const char* ending : {".svg", ".png"}) {
+        Service<Content>().AddImporter<Sprite>(ending, ImportSprite);
+        Service<Content>().AddImporter<Texture>(ending, ImportTexture);
+    }
+    Service<Scenes>().Loaded.Add(nullptr, [](Scene&, LoadMode mode) {
+        if (mode == LoadMode::Single)
+            Service<Rendering>().DropUnusedTextures();
+    });
+    runtime.AddStep(Phase::Draw, [] {
+        if (GetHost().GetDisplay().WantsFrame())
+            Service<Rendering>().Draw();
+    });
+}
+
+} // namespace Engine

@@ -1,0 +1,15 @@
+#include "game/Register.h"
+
+#include "engine/Register.h"
+
+namespace Quorvel {
+
+// Each is in its folder's Register.cpp.
+void RegisterUtil(Engine::Runtime& runtime);
+
+void RegisterGame(Engine::Runtime& runtime) {
+    Engine::RegisterEngine(runtime);
+    RegisterUtil(runtime);
+}
+
+} // namespace Quorvel

@@ -1,0 +1,14 @@
+#include "engine/scene/Runtime.h"
+#include "game/util/RandomTriggers.h"
+#include "game/util/TimedTriggers.h"
+
+namespace Quorvel {
+
+void RegisterUtil(Engine::Runtime& runtime) {
+    Engine::Types& types = runtime.GetTypes();
+    types.Add<TimedTriggerBase>().Add<TimedTrigger>().Add<RandomChronoTrigger>();
+    types.Add<Pravik::TimeUtils::RandomTimedEvent>();
+    types.Add<RandomTrigger>().Add<RandomPositionBetweenPoints>();
+}
+
+} // namespace Quorvel
