@@ -36,6 +36,7 @@ void DesktopHost::PumpEvents(Engine::Runtime& runtime) {
             runtime.RequestQuit();
         else if (event.type == SDL_WINDOWEVENT)
             _display.Measure();
+        _input.Handle(event);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop/MachineHost.h"
 #include "desktop/SdlDisplay.h"
+#include "desktop/SdlInput.h"
 #include "engine/scene/Runtime.h"
 
 namespace Desktop {
@@ -12,6 +13,7 @@ public:
     explicit DesktopHost(bool fullscreen);
 
     Engine::Display& GetDisplay() override { return _display; }
+    void SetCursor(const Cursor& cursor) override { _input.SetCursor(cursor); }
 
     /// Runs frames until the game has quit.
     void Run(Engine::Runtime& runtime);
@@ -21,6 +23,7 @@ private:
     double FramePeriod();
 
     SdlDisplay _display;
+    SdlInput _input{_display, inputEvents};
 };
 
 } // namespace Desktop

@@ -4,9 +4,17 @@ namespace Engine {
 
 // Each is in its folder's Register.cpp. Steps of one phase run in this order.
 void RegisterRender(Runtime& runtime);
+void RegisterPhysics(Runtime& runtime);
+void RegisterNavigation(Runtime& runtime);
+void RegisterInput(Runtime& runtime);
+void RegisterSkeleton(Runtime& runtime);
 
 void RegisterEngine(Runtime& runtime) {
     RegisterRender(runtime);
+    RegisterPhysics(runtime);
+    RegisterNavigation(runtime);
+    RegisterInput(runtime);
+    RegisterSkeleton(runtime);
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/InputCommands.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Content.h"
 
@@ -135,6 +136,7 @@ Driver::Driver(ScriptedHost& host, Runtime& runtime) : _host(host), _runtime(run
     });
     AddCommand("call", [this](Words& words) { Call(words); });
     AddChecks();
+    AddInputCommands(*this);
 }
 
 void Driver::AddChecks() {

@@ -37,9 +37,11 @@ private:
 class ScriptedHost : public Desktop::MachineHost {
 public:
     OffscreenDisplay& GetDisplay() override { return _display; }
+    void SetCursor(const Cursor& shown) override { cursor = shown; }
     void WriteLog(Engine::LogLevel level, std::string_view text) override;
 
     int errorCount = 0;
+    Cursor cursor;
 
 private:
     OffscreenDisplay _display;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/host/InputEvent.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -15,10 +18,18 @@ class Host {
 public:
     enum class Platform { Linux, MacOS, Windows };
 
+    /// A picture for the mouse pointer, top row first and with straight alpha. Without pixels, the system's own.
+    struct Cursor {
+        int width = 0, height = 0;
+        std::vector<Color32> pixels;
+        Vec2 hotspot{0}; // from the top left
+    };
+
     virtual ~Host() = default;
 
     virtual Files& GetFiles() = 0;
     virtual Display& GetDisplay() = 0;
+    virtual void SetCursor(const Cursor& cursor) = 0;
     virtual void WriteLog(LogLevel level, std::string_view text) = 0;
 
     /// The local date and time, as in "2026-03-01T09:30:00.250", which sorts as text.
@@ -26,6 +37,8 @@ public:
     /// Random bits from outside the game's generator, for identifiers that no other run may repeat.
     virtual std::uint64_t UniqueBits() = 0;
 
+    /// What the player has done and the game has yet to take, oldest first.
+    std::deque<InputEvent> inputEvents;
     std::string contentFolder, dataFolder;
     Platform platform = Platform::Linux;
 };
