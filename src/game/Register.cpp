@@ -6,10 +6,12 @@ namespace Quorvel {
 
 // Each is in its folder's Register.cpp.
 void RegisterUtil(Engine::Runtime& runtime);
+void RegisterScenery(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
     Engine::RegisterEngine(runtime);
     RegisterUtil(runtime);
+    RegisterScenery(runtime);
 }
 
 } // namespace Quorvel

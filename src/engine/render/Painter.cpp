@@ -22,10 +22,26 @@ Vec2 Fitted(Vec2 uv, Vec2 extent) {
 
 } // namespace
 
-void Painter::Begin(Vec2 screen) {
+void Painter::ClearList() {
     _list.vertices.clear();
     _list.indices.clear();
     _list.batches.clear();
+}
+
+void Painter::Clear(Color color) {
+    ClearList();
+    if (color == Color{0, 0, 0, 1}) // what the list is shown over anyway
+        return;
+    const Mat4 view = std::exchange(_view, Mat4(1));
+    const Rect clip = _clip, screen{0, 0, _screen.x, _screen.y};
+    SetClip(screen);
+    DrawRect(nullptr, Mat4(1), screen, color);
+    SetClip(clip);
+    _view = view;
+}
+
+void Painter::Begin(Vec2 screen) {
+    ClearList();
     _screen = screen;
     _view = Mat4(1);
     SetClip({0, 0, screen.x, screen.y});

@@ -31,7 +31,13 @@ public:
     void DrawTriangles(Texture* texture, const Mat4& toWorld, std::span<const Vertex> vertices,
                        std::span<const int> indices, float unitsPerPixel = 0.01f, Blend blend = Blend::Cover);
 
+    /// Wipes all that has been drawn, and fills the screen.
+    void Clear(Color color);
+
     // For `Rendering`.
+    /// What is drawn between these two is cut down to the rectangles `solid`, placed by `toWorld`. They may nest.
+    void BeginMask();
+    void EndMask(const Mat4& toWorld, std::span<const Rect> solid);
     void Begin(Vec2 screen);
     const DrawList& End();
     TextureCache& Textures() { return _textures; }
@@ -43,12 +49,15 @@ private:
         Vec2 operator()(Vec2 point) const { return origin + x * point.x + y * point.y; }
     };
 
+    void ClearList();
     Placement Place(const Mat4& toWorld) const;
     /// The index of the first of the vertices within their batch.
     int Reserve(TextureId texture, std::size_t vertices, std::size_t indices);
 
     TextureCache _textures;
     DrawList _list;
+    std::vector<DrawList> _setAside; // one for each open mask
+    std::size_t _maskDepth = 0;
     Mat4 _view{1};
     Vec2 _screen{0};
     Rect _clip;

@@ -1,6 +1,12 @@
 #include "engine/host/Host.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/GlowLight.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Runtime.h"
 
@@ -26,6 +32,8 @@ void RegisterRender(Runtime& runtime) {
     Types& types = runtime.GetTypes();
     types.Add<Texture>().Add<Sprite>().Add<Material>();
     types.Add<Camera>().Add<SortingGroup>().Add<Renderer>().Add<SpriteRenderer>();
+    types.Add<LineRenderer>().Add<SpriteShape>().Add<SpriteMask>().Add<GlowLight>().Add<ParticleSystem>();
+    types.Add<CameraRig>().Add<CameraShot>().Add<VirtualCamera>().Add<CameraMixer>();
 
     for (const char* ending : {".svg", ".png"}) {
         Service<Content>().AddImporter<Sprite>(ending, ImportSprite);

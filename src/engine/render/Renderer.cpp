@@ -1,11 +1,12 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Rendering.h"
+#include "engine/render/SpriteMask.h"
 
 namespace Engine {
 
 void Sortable::Describe(Type<Sortable>& type) {
-    type.Field("order", &Sortable::_order);
+    type.Field("order", &Sortable::_order).Field("mask", &Sortable::mask);
 }
 
 Sortable::Sortable() : _serial(Service<Rendering>().NextSerial()) {}

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/render/Painter.h"
+#include "engine/render/PropertyBlock.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
 class SortingGroup;
+class SpriteMask;
 
 /// Something with a place in the world's drawing order: by `order`, then from far to near, then as it was made.
 class Sortable : public Component {
@@ -17,6 +19,8 @@ public:
 
     /// The nearest running group around it, within which its order counts; null when there is none.
     SortingGroup* Group() const;
+
+    Ref<SpriteMask> mask;
 
 protected:
     Sortable();
@@ -45,11 +49,17 @@ public:
 
     virtual void Draw(Painter& painter) = 0;
 
+    /// The material's colour, unless the properties replace it.
+    Color MaterialColor() const {
+        return properties.FindColor(PropertyBlock::ColorName).value_or(material ? material->color : Color{});
+    }
+
     Ref<Material> material;
+    PropertyBlock properties;
 
 protected:
     /// The colour as the material changes it.
-    Color Tinted(Color color) const { return material ? color * material->color : color; }
+    Color Tinted(Color color) const { return color * MaterialColor(); }
     Blend GetBlend() const { return material ? material->blend : Blend::Cover; }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Rendering.h"
 
 #include "engine/host/Host.h"
+#include "engine/render/SpriteMask.h"
 
 #include <cmath>
 
@@ -30,6 +31,7 @@ void Rendering::Draw() {
 }
 
 void Rendering::DrawWorld(Camera& camera) {
+    Guarded(nullptr, [&] { CameraStarting.Raise(camera); });
     _painter.SetClip(camera.ScreenRect());
     if (camera.background != Color{0, 0, 0, 1})
         _painter.DrawRect(nullptr, Mat4(1), camera.ScreenRect(), camera.background);
@@ -74,10 +76,18 @@ void Rendering::Sort() {
 
 void Rendering::DrawRange(std::size_t first, std::size_t count) {
     for (const Entry& entry : std::span(_entries).subspan(count ? first : 0, count)) {
+        SpriteMask* mask = entry.sortable->mask.Get();
+        std::span<const Rect> solid;
+        if (mask) {
+            Guarded(mask, [&] { solid = mask->SolidArea(); });
+            _painter.BeginMask();
+        }
         if (entry.asGroup)
             DrawRange(entry.asGroup->_firstMember, entry.asGroup->_memberCount);
         else
             Guarded(entry.sortable, [&] { static_cast<Renderer*>(entry.sortable)->Draw(_painter); });
+        if (mask)
+            _painter.EndMask(mask->GetTransform().LocalToWorld(), solid);
     }
 }
 

@@ -11,6 +11,11 @@ class Rendering {
 public:
     /// Draws things as they stand and shows them.
     void Draw();
+    /// Wipes what this frame has drawn so far.
+    void Clear(Color color) { _painter.Clear(color); }
+
+    /// Before the camera draws anything.
+    Event<Camera&> CameraStarting;
 
     // With the camera's view and clip: over its background, and over every renderer.
     Event<Painter&, Camera&> BehindWorld, OverWorld;

@@ -1,0 +1,67 @@
+#include "engine/render/VirtualCamera.h"
+
+#include "engine/core/Roster.h"
+#include "engine/core/Time.h"
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+// A target that moves this far in one frame was put there, and the camera cuts rather than pans.
+constexpr float Leap = 1.5f;
+
+Vec2 Confined(Vec2 centre, Vec2 halfSize, const Rect& bounds) {
+    const Vec2 slack = glm::max(bounds.Size() / 2.f - halfSize, Vec2(0));
+    return glm::clamp(centre, bounds.Center() - slack, bounds.Center() + slack);
+}
+
+} // namespace
+
+void CameraShot::Describe(Type<CameraShot>& type) {
+    type.Field("priority", &CameraShot::priority);
+}
+
+void CameraShot::OnEnable() {
+    Service<Roster<CameraShot>>().Add(*this);
+}
+
+void CameraShot::OnDisable() {
+    Service<Roster<CameraShot>>().Remove(*this);
+}
+
+void VirtualCamera::Describe(Type<VirtualCamera>& type) {
+    type.Base<CameraShot>()
+        .Field("halfHeight", &VirtualCamera::halfHeight)
+        .Field("follow", &VirtualCamera::follow)
+        .Field("offset", &VirtualCamera::offset)
+        .Field("damping", &VirtualCamera::damping)
+        .Field("bounds", &VirtualCamera::bounds);
+}
+
+CameraView VirtualCamera::Advance(float aspect) {
+    const Vec2 target = follow ? Vec2(follow->Position()) + offset : Vec2(GetTransform().Position());
+    const Vec2 halfSize(halfHeight * aspect, halfHeight);
+    const auto confined = [&](Vec2 centre) { return bounds ? Confined(centre, halfSize, *bounds) : centre; };
+
+    const bool cut = !(damping > 0) || Time::Frame() > _lastFrame + 1 || glm::length(target - _lastTarget) > Leap;
+    _centre = confined(Lerp(_centre, confined(target), cut ? 1 : 1 - std::exp(-Time::Delta() / damping)));
+    _lastTarget = target;
+    _lastFrame = Time::Frame();
+    return {_centre, halfHeight};
+}
+
+void CameraMixer::Describe(Type<CameraMixer>& type) {
+    type.Base<CameraShot>()
+        .Field("first", &CameraMixer::first)
+        .Field("second", &CameraMixer::second)
+        .Field("firstWeight", &CameraMixer::firstWeight)
+        .Field("secondWeight", &CameraMixer::secondWeight);
+}
+
+CameraView CameraMixer::Advance(float aspect) {
+    const float share = std::max(secondWeight, 0.f), total = std::max(firstWeight, 0.f) + share;
+    return CameraView::Between(first->Advance(aspect), second->Advance(aspect), InverseLerp(0, total, share));
+}
+
+} // namespace Engine

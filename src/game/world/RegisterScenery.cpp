@@ -1,0 +1,36 @@
+#include "engine/scene/Runtime.h"
+#include "game/world/camera/LevelParallax.h"
+#include "game/world/camera/MixingCamreController.h"
+#include "game/world/camera/ParallaxManager.h"
+#include "game/world/camera/ViewportController.h"
+#include "game/world/depth/DepthMapScaler.h"
+#include "game/world/depth/SpriteOrderer.h"
+#include "game/world/depth/ZScaler.h"
+#include "game/world/effects/KinematicObjectFollow.h"
+#include "game/world/effects/ParticleSystemController.h"
+#include "game/world/effects/Pulse.h"
+#include "game/world/effects/SpriteMaskAnimator.h"
+#include "game/world/effects/SpriteTintShift.h"
+#include "game/world/paths/PathSteps.h"
+#include "game/world/props/Blinker.h"
+#include "game/world/props/TrafficLight.h"
+
+namespace Quorvel {
+
+void RegisterScenery(Engine::Runtime& runtime) {
+    Engine::Types& types = runtime.GetTypes();
+    types.Add<TextureBasedDepthMap>().Add<YBasedDepthMap>().Add<DepthMapScaler>().Add<ZScaler>();
+    types.Add<SpriteOrderer>();
+
+    types.Add<ViewportController>().Add<MixingCamreController>().Add<ParallaxManager>().Add<ParallaxItem>();
+    types.Add<Pravik::CameraUtils::ParallaxManager>("Pravik.CameraUtils.ParallaxManager");
+    types.Add<Pravik::CameraUtils::ParallaxObject>();
+
+    types.Add<ParticleSystemController>().Add<PulseBase>().Add<LightPulse>().Add<ScalePulse>();
+    types.Add<KinematicObjectFollow>().Add<SpriteTintShift>().Add<Pravik::Animations::SpriteMaskAnimator>();
+
+    types.Add<Engine::BezierPath>().Add<CustomPathFollower>().Add<PathSteps>();
+    types.Add<Zembrolin::Props::Blinker>().Add<Zembrolin::Props::TrafficLight>();
+}
+
+} // namespace Quorvel
