@@ -14,6 +14,8 @@ void DesktopHost::Run(Engine::Runtime& runtime) {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
 
+    if (!_speaker.Problem().empty())
+        Engine::Log::Warning("playing without sound: {}", _speaker.Problem());
     SDL_SetWindowTitle(_display.Window(), Engine::Service<Engine::Content>().Game().name.c_str());
     for (Clock::time_point last = Clock::now(); !runtime.HasQuit();) {
         const Clock::time_point start = Clock::now();

@@ -3,6 +3,7 @@
 #include "desktop/MachineHost.h"
 #include "desktop/SdlDisplay.h"
 #include "desktop/SdlInput.h"
+#include "desktop/SdlSpeaker.h"
 #include "engine/scene/Runtime.h"
 
 namespace Desktop {
@@ -13,6 +14,7 @@ public:
     explicit DesktopHost(bool fullscreen);
 
     Engine::Display& GetDisplay() override { return _display; }
+    Engine::Speaker& GetSpeaker() override { return _speaker; }
     void SetCursor(const Cursor& cursor) override { _input.SetCursor(cursor); }
 
     /// Runs frames until the game has quit.
@@ -23,6 +25,7 @@ private:
     double FramePeriod();
 
     SdlDisplay _display;
+    SdlSpeaker _speaker;
     SdlInput _input{_display, inputEvents};
 };
 

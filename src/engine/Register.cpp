@@ -7,14 +7,20 @@ void RegisterRender(Runtime& runtime);
 void RegisterPhysics(Runtime& runtime);
 void RegisterNavigation(Runtime& runtime);
 void RegisterInput(Runtime& runtime);
+void RegisterAudio(Runtime& runtime);
 void RegisterSkeleton(Runtime& runtime);
+void RegisterVideo(Runtime& runtime);
+void RegisterTimeline(Runtime& runtime);
 
 void RegisterEngine(Runtime& runtime) {
     RegisterRender(runtime);
     RegisterPhysics(runtime);
     RegisterNavigation(runtime);
     RegisterInput(runtime);
+    RegisterAudio(runtime);
     RegisterSkeleton(runtime);
+    RegisterVideo(runtime);
+    RegisterTimeline(runtime);
 }
 
 } // namespace Engine

@@ -6,11 +6,13 @@ namespace Quorvel {
 
 // Each is in its folder's Register.cpp.
 void RegisterUtil(Engine::Runtime& runtime);
+void RegisterSound(Engine::Runtime& runtime);
 void RegisterScenery(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
     Engine::RegisterEngine(runtime);
     RegisterUtil(runtime);
+    RegisterSound(runtime);
     RegisterScenery(runtime);
 }
 

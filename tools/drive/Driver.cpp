@@ -130,6 +130,12 @@ Driver::Driver(ScriptedHost& host, Runtime& runtime) : _host(host), _runtime(run
         Frames(1);
     });
     AddCommand("screenshot", [this](Words& words) { _host.GetFiles().Write(words.Rest(), Screenshot().EncodePng()); });
+    AddCommand("record", [this](Words& words) {
+        Recorder& recorder = _host.GetSpeaker();
+        recorder.Save(_host.GetFiles());
+        recorder.Start(words.Rest());
+        recorder.Save(_host.GetFiles()); // a path that cannot be written fails on this line
+    });
     AddCommand("quit", [this](Words&) {
         _runtime.RequestQuit();
         Frames(1);
@@ -165,11 +171,13 @@ void Driver::Run(std::string_view script) {
             if (!words.IsEmpty())
                 throw Error("too many words");
         } catch (const CheckFailed& failure) {
+            _host.GetSpeaker().Save(_host.GetFiles());
             throw CheckFailed("line {}: {}: {}", number, line, failure.what());
         } catch (const std::exception& failure) {
             throw Error("line {}: {}: {}", number, line, failure.what());
         }
     }
+    _host.GetSpeaker().Save(_host.GetFiles());
 }
 
 void Driver::Frames(int count) {

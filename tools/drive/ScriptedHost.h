@@ -2,6 +2,7 @@
 
 #include "desktop/MachineHost.h"
 #include "desktop/SdlDisplay.h"
+#include "drive/Recorder.h"
 #include "engine/render/Picture.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ private:
 class ScriptedHost : public Desktop::MachineHost {
 public:
     OffscreenDisplay& GetDisplay() override { return _display; }
+    Recorder& GetSpeaker() override { return _recorder; }
     void SetCursor(const Cursor& shown) override { cursor = shown; }
     void WriteLog(Engine::LogLevel level, std::string_view text) override;
 
@@ -45,6 +47,7 @@ public:
 
 private:
     OffscreenDisplay _display;
+    Recorder _recorder;
 };
 
 } // namespace Drive

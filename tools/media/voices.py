@@ -3,12 +3,14 @@
 import json
 import subprocess
 import tempfile
+import wave
 from pathlib import Path
 
 import numpy as np
 
 from .synth import ROOT, SOUND, band, fade, level, save
 
+BUILD = ROOT / "build" / "release"
 RATE = 22050
 LANGUAGES = ("en", "fr")
 
@@ -22,8 +24,8 @@ SPEAKERS = {
 
 # What each mouth shape sounds like, in the synthesiser's phoneme names.
 SHAPES = {
-    "en": {"A": "A:", "I": "i:", "U": "u:", "E": "E", "O": "O:", "N": "n"},
-    "fr": {"A": "a", "I": "i", "U": "u", "E": "E", "O": "o", "N": "n"},
+    "en": {"A": "A:", "I": "i:", "U": "u:", "E": "E", "O": "O:", "N": "n-"},
+    "fr": {"A": "a", "I": "i", "U": "u", "E": "E", "O": "o", "N": "n-"},
 }
 
 
@@ -44,5 +46,43 @@ def make_lines():
             save(SOUND / "voice" / language / f"{key}.ogg", np.pad(samples, RATE // 20), RATE)
 
 
+def held(shape, language, variant, pitch, speed):
+    return speak(f"[['{SHAPES[language][shape]}::::]]", language, variant, pitch, speed)
+
+
+def timbres(recordings):
+    """Measures the recordings with the game's own analyser."""
+    with tempfile.TemporaryDirectory() as folder:
+        paths = [Path(folder) / f"{number}.wav" for number in range(len(recordings))]
+        for path, samples in zip(paths, recordings):
+            with wave.open(str(path), "wb") as file:
+                file.setparams((1, 2, RATE, 0, "NONE", ""))
+                file.writeframes((samples * 32767).astype("<i2").tobytes())
+        output = subprocess.run([BUILD / "quorvel-calibrate", *paths], stdout=subprocess.PIPE, check=True, text=True)
+    return [", ".join(line.split()) for line in output.stdout.splitlines()]
+
+
 def make_profiles():
-    pass
+    subprocess.run(["cmake", "--build", BUILD, "--target", "quorvel-calibrate"], check=True)
+    for language in LANGUAGES:
+        phonemes = []
+        for shape in SHAPES[language]:
+            takes = [
+                held(shape, language, variant, pitch + shift, 110)
+                for variant, pitch, _ in SPEAKERS.values()
+                for shift in (-16, -4, 7)
+            ]
+            rows = ",\n".join(f"      [{timbre}]" for timbre in timbres(takes))
+            phonemes.append(f'    {{ "name": "{shape}", "timbres": [\n{rows} ] }}')
+        phonemes = ",\n".join(phonemes)
+        profile = f'{{ "type": "VoiceProfile",\n  "phonemes": [\n{phonemes} ] }}\n'
+        (SOUND / "voice" / language / "profile.json").write_text(profile)
+
+        # For the tests: a second for each shape and speaker, at a pitch and speed the profile has not heard.
+        takes = [
+            fade(held(shape, language, variant, pitch - 10, 135)[: RATE * 3 // 4], rate=RATE)
+            for shape in SHAPES[language]
+            for variant, pitch, _ in SPEAKERS.values()
+        ]
+        samples = np.concatenate([np.pad(take, (0, RATE))[:RATE] for take in takes])
+        save(ROOT / "tests" / "data" / f"vowels.{language}.ogg", samples, RATE, quality=1)

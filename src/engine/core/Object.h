@@ -34,7 +34,12 @@ struct Wanted {
 
     template <class T>
     static Wanted Of() {
-        return {&typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+        return {&typeid(T), []([[maybe_unused]] const Object& object) {
+                    if constexpr (std::is_same_v<T, Object>)
+                        return true;
+                    else
+                        return dynamic_cast<const T*>(&object) != nullptr;
+                }};
     }
 };
 

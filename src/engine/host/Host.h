@@ -12,6 +12,7 @@ namespace Engine {
 
 class Display;
 class Files;
+class Speaker;
 
 /// The one interface to the machine.
 class Host {
@@ -30,6 +31,7 @@ public:
     virtual Files& GetFiles() = 0;
     virtual Display& GetDisplay() = 0;
     virtual void SetCursor(const Cursor& cursor) = 0;
+    virtual Speaker& GetSpeaker() = 0;
     virtual void WriteLog(LogLevel level, std::string_view text) = 0;
 
     /// The local date and time, as in "2026-03-01T09:30:00.250", which sorts as text.
