@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -17,6 +18,8 @@ bool IsAmong(std::string_view name, std::span<const std::string_view> names) {
 
 /// Where a player would aim, in pixels from the bottom left.
 Vec2 ScreenPointOf(const SceneObject& object) {
+    if (const auto* rect = object.Find<RectTransform>())
+        return rect->ScreenRect().Center();
     const Camera* camera = Camera::Main();
     if (!camera)
         throw Error("there is no camera to see {} through", object.Name());

@@ -1,0 +1,89 @@
+#include "engine/ui/text/Unicode.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <utf8proc.h>
+
+namespace Engine::Unicode {
+namespace {
+
+void Append(std::string& text, utf8proc_int32_t character) {
+    utf8proc_uint8_t bytes[4];
+    const auto count = utf8proc_encode_char(character, bytes);
+    text.append(bytes, bytes + count);
+}
+
+utf8proc_int32_t Code(char32_t character) {
+    return static_cast<utf8proc_int32_t>(character);
+}
+
+} // namespace
+
+char32_t Next(std::string_view text, std::size_t& offset) {
+    utf8proc_int32_t character = 0;
+    const auto count = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + offset),
+                                        static_cast<utf8proc_ssize_t>(text.size() - offset), &character);
+    if (count <= 0) {
+        ++offset;
+        return U'\uFFFD';
+    }
+    offset += static_cast<std::size_t>(count);
+    return static_cast<char32_t>(character);
+}
+
+std::size_t Previous(std::string_view text, std::size_t offset) {
+    while (offset > 0) {
+        const bool continues = (static_cast<unsigned char>(text[--offset]) & 0xC0) == 0x80;
+        if (!continues)
+            break;
+    }
+    return offset;
+}
+
+std::size_t Length(std::string_view text) {
+    std::size_t length = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++length)
+        Next(text, offset);
+    return length;
+}
+
+bool IsSpace(char32_t character) {
+    const auto category = utf8proc_category(Code(character));
+    return (character >= U'\t' && character <= U'\r') || category == UTF8PROC_CATEGORY_ZS ||
+           category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+}
+
+bool IsControl(char32_t character) {
+    return utf8proc_category(Code(character)) == UTF8PROC_CATEGORY_CC;
+}
+
+bool IsBlank(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();)
+        if (!IsSpace(Next(text, offset)))
+            return false;
+    return true;
+}
+
+std::string ToLower(std::string_view text) {
+    std::string lower;
+    for (std::size_t offset = 0; offset < text.size();)
+        Append(lower, utf8proc_tolower(Code(Next(text, offset))));
+    return lower;
+}
+
+std::string Compose(std::string_view text) {
+    std::vector<utf8proc_int32_t> characters;
+    for (std::size_t offset = 0; offset < text.size();)
+        characters.push_back(Code(Next(text, offset)));
+    const auto count = utf8proc_normalize_utf32(characters.data(), std::ssize(characters),
+                                                static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_STABLE));
+    characters.resize(static_cast<std::size_t>(std::max<utf8proc_ssize_t>(count, 0)));
+
+    std::string composed;
+    for (const auto character : characters)
+        Append(composed, character);
+    return composed;
+}
+
+} // namespace Engine::Unicode
