@@ -8,6 +8,7 @@ void RegisterPhysics(Runtime& runtime);
 void RegisterNavigation(Runtime& runtime);
 void RegisterInput(Runtime& runtime);
 void RegisterAudio(Runtime& runtime);
+void RegisterTween(Runtime& runtime);
 void RegisterUi(Runtime& runtime);
 void RegisterSkeleton(Runtime& runtime);
 void RegisterVideo(Runtime& runtime);
@@ -19,6 +20,7 @@ void RegisterEngine(Runtime& runtime) {
     RegisterNavigation(runtime);
     RegisterInput(runtime);
     RegisterAudio(runtime);
+    RegisterTween(runtime);
     RegisterUi(runtime);
     RegisterSkeleton(runtime);
     RegisterVideo(runtime);

@@ -41,7 +41,7 @@ private:
 
     std::string _text;
     float _fontSize = 48;
-    float _minFontSize = 0; // above 0, the text shrinks down to this to stay inside its rectangle
+    float _minFontSize = 0;    // above 0, the text shrinks down to this to stay inside its rectangle
     float _lineHeight = 1.25f; // ems
     float _maxWidth = 0;       // above 0, it asks a layout for no more than this
     float _outline = 0;        // ems

@@ -64,7 +64,9 @@ void Tell(Selectable* control, void (SelectionHandler::*call)()) {
 } // namespace
 
 void FocusScope::Describe(Type<FocusScope>& type) {
-    type.Field("first", &FocusScope::_first).Field("modal", &FocusScope::_modal).Field("onCancel", &FocusScope::_onCancel);
+    type.Field("first", &FocusScope::_first)
+        .Field("modal", &FocusScope::_modal)
+        .Field("onCancel", &FocusScope::_onCancel);
 }
 
 void FocusScope::OnEnable() {

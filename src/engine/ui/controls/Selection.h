@@ -15,10 +15,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<Selectable> _first;  // where the selection starts; by default the first control below
-    bool _modal = true;      // the selection cannot leave it, and cancelling goes no further
-    EditorEvent<> _onCancel; // the escape key or the gamepad's east button
-    Ref<Selectable> _last;   // where the selection returns to when a panel in front closes
+    Ref<Selectable> _first;      // where the selection starts; by default the first control below
+    bool _modal = true;          // the selection cannot leave it, and cancelling goes no further
+    EditorEvent<> _onCancel;     // the escape key or the gamepad's east button
+    Ref<Selectable> _last;       // where the selection returns to when a panel in front closes
     std::int64_t _enabledIn = 0; // frame
 };
 

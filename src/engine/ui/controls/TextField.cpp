@@ -137,7 +137,8 @@ void TextField::OnLateUpdate() {
     if (_caret->IsActive() != lit)
         _caret->SetActive(lit);
     if (lit)
-        _caret->GetTransform().SetLocalPosition({_label->CaretPlace(_caretOffset), _label->GetRect().LocalRect().Center().y, 0});
+        _caret->GetTransform().SetLocalPosition(
+            {_label->CaretPlace(_caretOffset), _label->GetRect().LocalRect().Center().y, 0});
 }
 
 } // namespace Engine
