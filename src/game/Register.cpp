@@ -6,14 +6,18 @@ namespace Quorvel {
 
 // Each is in its folder's Register.cpp.
 void RegisterUtil(Engine::Runtime& runtime);
+void RegisterControls(Engine::Runtime& runtime);
 void RegisterSound(Engine::Runtime& runtime);
 void RegisterScenery(Engine::Runtime& runtime);
+void RegisterSkeletonComponents(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
     Engine::RegisterEngine(runtime);
     RegisterUtil(runtime);
+    RegisterControls(runtime);
     RegisterSound(runtime);
     RegisterScenery(runtime);
+    RegisterSkeletonComponents(runtime);
 }
 
 } // namespace Quorvel

@@ -98,8 +98,8 @@ void Content::LoadData() {
 
 Handle Content::LoadLogged(std::string_view reference, const Wanted& wanted) {
     Handle handle;
-    Guarded(nullptr, [&] { handle = Resolve(reference, wanted, false); });
-    return handle;
+    // After a throw `handle` must not be read: g++ 12 optimises its first value away.
+    return Guarded(nullptr, [&] { handle = Resolve(reference, wanted, false); }) ? handle : Handle{};
 }
 
 Handle Content::Reference(const Value& value, const Wanted& wanted) {

@@ -1,5 +1,7 @@
 #include "engine/scene/Runtime.h"
+#include "game/util/LineRendererUtils.h"
 #include "game/util/RandomTriggers.h"
+#include "game/util/RuntimePlatformEventTrigger.h"
 #include "game/util/TimedTriggers.h"
 
 namespace Quorvel {
@@ -8,6 +10,7 @@ void RegisterUtil(Engine::Runtime& runtime) {
     Engine::Types& types = runtime.GetTypes();
     types.Add<TimedTriggerBase>().Add<TimedTrigger>().Add<RandomChronoTrigger>();
     types.Add<Pravik::TimeUtils::RandomTimedEvent>();
+    types.Add<LineRendererUtils>().Add<RuntimePlatformEventTrigger>();
     types.Add<RandomTrigger>().Add<RandomPositionBetweenPoints>();
 }
 

@@ -77,7 +77,8 @@ TEST(InputSheet, ActionsArePerformedByTheirOwnControls) {
     };
     for (const auto& test : cases) {
         Stage stage(Stage::Bundled);
-        stage.Start(R"([{"name": "Input", "components": [{"type": "PlayerInput", "actions": "input/InputSheet.json"}]}])");
+        stage.Start(
+            R"([{"name": "Input", "components": [{"type": "PlayerInput", "actions": "input/InputSheet.json"}]}])");
         std::string performed;
         PlayerInput::Current()->FindAction(test.action)->Performed.Add(nullptr, [&](const InputNotice& notice) {
             performed += fmt::format("{:.1f},{:.1f} ", notice.action.Value().x + 0.f, notice.action.Value().y + 0.f);

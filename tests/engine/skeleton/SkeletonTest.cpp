@@ -89,7 +89,8 @@ TEST(SkeletonData, MistakesAreNamed) {
     for (const auto& [fields, message] : {
              std::pair{R"("bones": [{"name": "a", "parent": "b"}, {"name": "b"}])", "after its parent"},
              {R"("slots": [{"name": "a", "bone": "tail"}])", R"(no bone "tail")"},
-             {R"("bones": [{"name": "a"}], "animations": {"hop": {"bones": {"a": {"y": [[1, 0], [1, 2]]}}}})", "animations.hop"},
+             {R"("bones": [{"name": "a"}], "animations": {"hop": {"bones": {"a": {"y": [[1, 0], [1, 2]]}}}})",
+              "animations.hop"},
          }) {
         Stage stage;
         stage.File("bad.json", fmt::format(R"({{"type": "SkeletonData", {}}})", fields));

@@ -7,7 +7,8 @@
 namespace Quorvel {
 
 void EventSystemSetup::Ensure2DEventSystem() {
-    if (const Engine::Camera* camera = Engine::Camera::Main(); camera && !camera->Owner().Find<Engine::ColliderRaycaster>())
+    if (const Engine::Camera* camera = Engine::Camera::Main();
+        camera && !camera->Owner().Find<Engine::ColliderRaycaster>())
         camera->Owner().Add<Engine::ColliderRaycaster>();
     if (!Engine::FindFirst<Engine::PointerEventSystem>())
         Engine::NewObject("EventSystem").Add<Engine::PointerEventSystem>();

@@ -9,7 +9,8 @@ void SkeletonEventHandlerItem::Describe(Engine::Type<SkeletonEventHandlerItem>& 
 }
 
 void SkeletonEventHandler::Describe(Engine::Type<SkeletonEventHandler>& type) {
-    type.Field("skeletonAnimation", &SkeletonEventHandler::skeletonAnimation).Field("events", &SkeletonEventHandler::events);
+    type.Field("skeletonAnimation", &SkeletonEventHandler::skeletonAnimation)
+        .Field("events", &SkeletonEventHandler::events);
 }
 
 void SkeletonEventHandler::OnValidate() {
