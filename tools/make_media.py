@@ -9,7 +9,7 @@ It needs numpy, espeak-ng, oggenc and ffmpeg; the profiles also need a configure
 
 import sys
 
-from media import ambiance, effects, music, voices
+from media import ambiance, effects, music, video, voices
 
 JOBS = {
     "voices": voices.make_lines,
@@ -17,6 +17,7 @@ JOBS = {
     "music": music.make,
     "ambiance": ambiance.make,
     "effects": effects.make,
+    "video": video.make,
 }
 
 if __name__ == "__main__":

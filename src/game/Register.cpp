@@ -10,6 +10,7 @@ void RegisterControls(Engine::Runtime& runtime);
 void RegisterSound(Engine::Runtime& runtime);
 void RegisterScenery(Engine::Runtime& runtime);
 void RegisterSkeletonComponents(Engine::Runtime& runtime);
+void RegisterSpeechAndVideo(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
     Engine::RegisterEngine(runtime);
@@ -18,6 +19,7 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterSound(runtime);
     RegisterScenery(runtime);
     RegisterSkeletonComponents(runtime);
+    RegisterSpeechAndVideo(runtime);
 }
 
 } // namespace Quorvel

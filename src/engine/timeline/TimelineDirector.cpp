@@ -106,12 +106,16 @@ Ref<Object> TimelineDirector::BindingOf(const TimelineTrack& track) const {
 }
 
 void TimelineDirector::StepAll() {
-    Directors().ForEach([](TimelineDirector& director) {
-        if (!director.IsPlaying() || director.updateMode == UpdateMode::Manual)
-            return;
-        const double step = std::exchange(director._fresh, false) ? 0 : FrameStep(director.updateMode);
-        Guarded(&director, [&] { director.Advance(step * director.Speed(), true); });
-    });
+    Directors().ForEach([](TimelineDirector& director) { Guarded(&director, [&] { director.Step(); }); });
+}
+
+void TimelineDirector::Step() {
+    if (updateMode == UpdateMode::Manual)
+        return;
+    if (IsPlaying())
+        Advance(std::exchange(_fresh, false) ? 0 : FrameStep(updateMode) * Speed(), true);
+    else if (_graph && _graph->HasJumped())
+        Advance(0, false);
 }
 
 void TimelineDirector::StopThoseBinding(const Scene& scene) {

@@ -36,7 +36,7 @@ public:
     Ref<Timeline> GetTimeline() const { return _timeline; }
     double Duration() const;
     double Time() const;
-    /// A jump: what lies between is not played. It shows at the next evaluation.
+    /// A jump: what lies between is not played. It shows in the timeline step, paused or not.
     void SetTime(double seconds);
     double Speed() const;
     /// For this run. At 0 the tracks are still evaluated every frame, and the timeline waits even at its end.
@@ -60,6 +60,7 @@ private:
     void OnDestroy() override;
     void Build(State state, double time);
     void DropGraph();
+    void Step();
     void Advance(double step, bool isPlayback);
 
     Ref<Timeline> _timeline;

@@ -20,6 +20,8 @@ public:
 
     double Time() const { return _time; }
     void SetTime(double time);
+    /// Whether the time was set, and that has not been evaluated yet.
+    bool HasJumped() const { return _jumped; }
     double Duration() const;
     bool Binds(const Scene& scene) const;
 

@@ -1,0 +1,16 @@
+#include "engine/scene/Runtime.h"
+#include "game/cinematics/LipSyncTrack.h"
+#include "game/cinematics/SkeletonLipSync.h"
+#include "game/cinematics/VideoPlayableTrack.h"
+#include "game/cinematics/VideoPlayerWrapper.h"
+
+namespace Quorvel {
+
+void RegisterSpeechAndVideo(Engine::Runtime& runtime) {
+    using namespace Timeline::VideoPlayer;
+    Engine::Types& types = runtime.GetTypes();
+    types.Add<SkeletonLipSync>().Add<LipSyncMoodLibrary>().Add<LipSyncTrack>().Add<LipSyncClip>();
+    types.Add<VideoPlayableTrack>().Add<VideoPlayableClip>().Add<VideoPlayerWrapper>();
+}
+
+} // namespace Quorvel
