@@ -8,7 +8,12 @@
 namespace Desktop {
 
 DesktopHost::DesktopHost(bool fullscreen)
-    : _display(fullscreen ? SdlDisplay::Mode::Fullscreen : SdlDisplay::Mode::Window, 1280, 720) {}
+    : _display(fullscreen ? SdlDisplay::Mode::Fullscreen : SdlDisplay::Mode::Window, 1280, 720) {
+    if (SDL_Locale* preferred = SDL_GetPreferredLocales()) {
+        language = preferred->language ? preferred->language : "";
+        SDL_free(preferred);
+    }
+}
 
 void DesktopHost::Run(Engine::Runtime& runtime) {
     using Clock = std::chrono::steady_clock;

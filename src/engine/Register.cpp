@@ -8,6 +8,8 @@ void RegisterPhysics(Runtime& runtime);
 void RegisterNavigation(Runtime& runtime);
 void RegisterInput(Runtime& runtime);
 void RegisterAudio(Runtime& runtime);
+void RegisterLocale(Runtime& runtime);
+void RegisterStore(Runtime& runtime);
 void RegisterTween(Runtime& runtime);
 void RegisterUi(Runtime& runtime);
 void RegisterSkeleton(Runtime& runtime);
@@ -20,6 +22,8 @@ void RegisterEngine(Runtime& runtime) {
     RegisterNavigation(runtime);
     RegisterInput(runtime);
     RegisterAudio(runtime);
+    RegisterLocale(runtime);
+    RegisterStore(runtime);
     RegisterTween(runtime);
     RegisterUi(runtime);
     RegisterSkeleton(runtime);

@@ -1,25 +1,38 @@
 #include "game/Register.h"
 
 #include "engine/Register.h"
+#include "engine/scene/Runtime.h"
+#include "game/GameManager.h"
 
 namespace Quorvel {
 
 // Each is in its folder's Register.cpp.
 void RegisterUtil(Engine::Runtime& runtime);
+void RegisterCore(Engine::Runtime& runtime);
 void RegisterControls(Engine::Runtime& runtime);
 void RegisterSound(Engine::Runtime& runtime);
+void RegisterSaves(Engine::Runtime& runtime);
+void RegisterGraphs(Engine::Runtime& runtime);
 void RegisterScenery(Engine::Runtime& runtime);
 void RegisterSkeletonComponents(Engine::Runtime& runtime);
 void RegisterSpeechAndVideo(Engine::Runtime& runtime);
+void RegisterInteractions(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
     Engine::RegisterEngine(runtime);
     RegisterUtil(runtime);
+    RegisterCore(runtime);
     RegisterControls(runtime);
     RegisterSound(runtime);
+    RegisterSaves(runtime);
+    RegisterGraphs(runtime);
     RegisterScenery(runtime);
     RegisterSkeletonComponents(runtime);
     RegisterSpeechAndVideo(runtime);
+    RegisterInteractions(runtime);
+
+    runtime.GetTypes().Add<GameManager>();
+    runtime.StartingUp.Add(nullptr, GameManager::SpawnManager);
 }
 
 } // namespace Quorvel

@@ -72,8 +72,19 @@ void Stage::TestHost::WriteLog(Engine::LogLevel level, std::string_view text) {
 Stage::Stage(Base base) {
     _host.dataFolder = _folder.Path() + "/data";
     _host.contentFolder = base == Bundled ? Desktop::DefaultContentFolder() : _folder.Path() + "/content";
-    if (base == Bare)
+    if (base != Bundled)
         File("game.json", "{}");
+    if (base == Game) {
+        File("data/stickers.json",
+             R"([{"type": "Sticker", "id": "star", "Id": "star"}, {"type": "Sticker", "id": "moon", "Id": "moon"},
+          {"type": "StickerCollection", "id": "album", "_availableStickers": ["#star", "#moon"]}])");
+        File("resources/GameManager.json", R"({"name": "GameManager", "id": "game", "components": [
+          {"type": "GameManager", "_saveSystem": "#game", "_inventory": "#game", "_sceneSystem": "#game",
+           "_stickers": "data/stickers.json#album", "_mixer": {"type": "AudioMixer", "buses": [
+             {"type": "AudioBus", "parameter": "MasterVolume"}, {"type": "AudioBus", "parameter": "MusicVolume"},
+             {"type": "AudioBus", "parameter": "SfxVolume"}, {"type": "AudioBus", "parameter": "VoiceVolume"}]}},
+          {"type": "SaveManager"}, {"type": "InventoryManager"}, {"type": "SceneManager"}]})");
+    }
     Restart();
 }
 

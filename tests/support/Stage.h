@@ -31,6 +31,7 @@ class Stage {
 public:
     enum Base {
         Bare,   // no content but the test's own
+        Game,   // and a game manager with its parts, but no cover, sound or interface
         Bundled // the bundled story, with the test's files over it
     };
 

@@ -42,6 +42,7 @@ public:
     /// What the player has done and the game has yet to take, oldest first.
     std::deque<InputEvent> inputEvents;
     std::string contentFolder, dataFolder;
+    std::string language; // the code of the one that the player prefers, if known
     Platform platform = Platform::Linux;
 };
 

@@ -61,6 +61,16 @@ std::string Content::ReadFile(std::string_view path) const {
     return GetHost().GetFiles().Read(fmt::format("{}/{}", GetHost().contentFolder, path));
 }
 
+bool Content::HasResource(std::string_view name) const {
+    return GetHost().GetFiles().IsFile(fmt::format("{}/resources/{}.json", GetHost().contentFolder, name));
+}
+
+Asset& Content::Keep(std::unique_ptr<Asset> asset) {
+    Asset& kept = *_assets.emplace_back(std::move(asset));
+    Lifecycle::Load(kept);
+    return kept;
+}
+
 const Value& Content::ReadJson(const std::string& path) {
     if (const auto found = _json.find(path); found != _json.end())
         return found->second;
@@ -140,8 +150,7 @@ Handle Content::Import(const std::string& path, const Wanted& wanted) {
             std::unique_ptr<Asset> asset = chosen->import(path);
             if (asset) {
                 asset->SetName(FileStem(path));
-                entry->second = *_assets.emplace_back(std::move(asset));
-                Lifecycle::Load(*entry->second);
+                entry->second = Keep(std::move(asset));
             }
         } catch (const std::exception& failure) {
             Log::Error("{}: {}", path, failure.what());
@@ -184,7 +193,7 @@ const Content::File& Content::LoadFile(const std::string& path) {
     else
         Publish(file.addresses);
     for (auto& asset : assets)
-        Lifecycle::Load(*_assets.emplace_back(std::move(asset)));
+        Keep(std::move(asset));
     return file;
 }
 

@@ -47,6 +47,10 @@ public:
         return Load<T>(fmt::format("resources/{}.json", name));
     }
 
+    bool HasResource(std::string_view name) const;
+    /// Keeps an asset made by code for the whole run.
+    Asset& Keep(std::unique_ptr<Asset> asset);
+
     /// Makes files with this ending (".ogg") into a `T`. What `import` throws is logged, and the file reads as absent.
     /// Of several importers for one ending, a reference gets the one for its type, or else the first.
     template <class T>

@@ -68,19 +68,27 @@ void Scenes::Step() {
             DestroyLoaded(*scene);
     }
     for (std::size_t i = 0, count = _loads.size(); i < count; ++i)
-        Advance(*_loads[i]);
-    std::erase_if(_loads, [](const auto& load) { return load->IsOver() || (load->held && load.use_count() == 1); });
+        if (_loads[i]->_builtIn != Time::Frame())
+            Advance(*_loads[i]);
+    std::erase_if(_loads, [](const auto& load) { return load->IsOver(); });
+}
+
+bool Scenes::Build(SceneLoad& load) {
+    if (load._status == SceneLoad::Status::Building) {
+        Guarded(nullptr, [&] { Working.Raise(); });
+        load._built = Service<Content>().BuildScene(load._path);
+        load._builtIn = Time::Frame();
+        load._status = load._built ? SceneLoad::Status::Built : SceneLoad::Status::Failed;
+    }
+    return load._status != SceneLoad::Status::Failed;
 }
 
 void Scenes::Advance(SceneLoad& load) {
-    if (load.IsOver() || (load._status == SceneLoad::Status::Built && load.held))
-        return;
-    Guarded(nullptr, [&] { Working.Raise(); });
-    if (load._status == SceneLoad::Status::Building) {
-        load._built = Service<Content>().BuildScene(load._path);
-        load._status = load._built ? SceneLoad::Status::Built : SceneLoad::Status::Failed;
+    if (load._status != SceneLoad::Status::Built) {
+        Build(load);
         return;
     }
+    Guarded(nullptr, [&] { Working.Raise(); });
     while (load._mode == LoadMode::Single && !_loaded.empty())
         DestroyLoaded(*_loaded.back());
 

@@ -36,13 +36,11 @@ public:
     Status GetStatus() const { return _status; }
     bool IsOver() const { return _status == Status::Done || _status == Status::Failed; }
 
-    /// While set, a built scene waits. A held load that nobody else holds on to is dropped.
-    bool held = false;
-
 private:
     friend class Scenes;
 
     Status _status = Status::Building;
+    std::int64_t _builtIn = 0; // the frame
     std::string _path;
     LoadMode _mode = LoadMode::Single;
     std::unique_ptr<struct BuiltScene> _built;
@@ -55,6 +53,8 @@ public:
 
     /// A scene that cannot be built is logged, and the present ones stay.
     std::shared_ptr<SceneLoad> Load(std::string_view scene, LoadMode mode);
+    /// Builds the scene now rather than in the next step of loading. False when it cannot be built.
+    bool Build(SceneLoad& load);
     /// In the next step of loading. The only scene cannot be unloaded.
     void Unload(Scene& scene);
 

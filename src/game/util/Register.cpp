@@ -1,7 +1,11 @@
 #include "engine/scene/Runtime.h"
+#include "engine/store/SaveStore.h"
 #include "game/util/LineRendererUtils.h"
+#include "game/util/LocaleDescription.h"
 #include "game/util/RandomTriggers.h"
 #include "game/util/RuntimePlatformEventTrigger.h"
+#include "game/util/SaveAdapters.h"
+#include "game/util/StringSequencer.h"
 #include "game/util/TimedTriggers.h"
 
 namespace Quorvel {
@@ -12,6 +16,10 @@ void RegisterUtil(Engine::Runtime& runtime) {
     types.Add<Pravik::TimeUtils::RandomTimedEvent>();
     types.Add<LineRendererUtils>().Add<RuntimePlatformEventTrigger>();
     types.Add<RandomTrigger>().Add<RandomPositionBetweenPoints>();
+    types.Add<StringSequencer>().Add<LocaleDescription>();
+
+    auto& store = Engine::Service<Engine::SaveStore>();
+    store.AddAdapter<TransformSaveAdapter>();
 }
 
 } // namespace Quorvel

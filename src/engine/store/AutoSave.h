@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+
+namespace Engine {
+
+/// Marks its object for saving: whether it is active, and the listed components. The object needs an id.
+class AutoSave final : public Component {
+public:
+    static void Describe(Type<AutoSave>& type);
+
+    std::vector<Ref<Component>> components;
+
+private:
+    void OnValidate() override;
+};
+
+/// Keeps the marked objects of its scene under one key of a cached save file.
+class AutoSaveManager final : public Component {
+public:
+    static void Describe(Type<AutoSaveManager>& type);
+
+    /// Null when the scene has none.
+    static AutoSaveManager* Of(const Scene& scene);
+
+    struct Loaded {
+        int count = 0;
+        /// An empty root stands in for each saved object that the scene no longer has.
+        std::vector<Ref<SceneObject>> created;
+    };
+
+    const std::string& Key() const { return _key; }
+    /// Active or not.
+    std::vector<Ref<AutoSave>> Marks() const;
+
+    /// Writes the objects whose marks are enabled, and stores the file.
+    void Save(const std::string& path) const;
+    Loaded Load(const std::string& path) const;
+
+private:
+    void OnValidate() override;
+
+    std::string _key;
+};
+
+} // namespace Engine

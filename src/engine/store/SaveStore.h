@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/store/SaveAdapter.h"
+
+namespace Engine {
+
+/// Save files of keyed values, as `Service<SaveStore>()`. Reads and writes go to a copy of the file in memory,
+/// by its path; only `Store` touches the disk.
+class SaveStore {
+public:
+    template <class Adapter>
+    void AddAdapter() {
+        _adapters.emplace_back(Adapter());
+    }
+    SaveAdapter AdapterOf(const Object& object) const;
+
+    bool IsCached(const std::string& path) const { return _files.contains(path); }
+    /// Throws, naming the file, when it is no readable save.
+    void CacheFile(const std::string& path);
+    /// Writes the copy safely if it has changed. A failure is logged, leaves the old file whole and gives false.
+    bool Store(const std::string& path);
+    /// With everything in it, and the copies of its files.
+    void DeleteFolder(const std::string& folder);
+
+    std::vector<std::string> Keys(const std::string& path) const;
+    void DeleteKey(const std::string& path, std::string_view key);
+
+    /// An asset or component is written through its adapter; a `Ref` as a reference.
+    template <class T>
+    void Save(const std::string& path, std::string_view key, const T& value) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            Put(path, key, Service<Types>().NameOf(value), AdapterOf(value).WriteComponent(value));
+        else
+            Put(path, key, TypeName(typeid(T)), ToValue(value));
+    }
+
+    /// False when the key is missing. A value of the wrong shape throws, naming the file and the key.
+    template <class T>
+    bool LoadInto(const std::string& path, std::string_view key, T& target) const {
+        return Read(path, key, [&](const Value& value) {
+            if constexpr (std::is_base_of_v<Object, T>) {
+                AdapterOf(target).ReadComponent(value, target);
+            } else {
+                SaveReader reader;
+                FromValue(value, target, reader);
+            }
+        });
+    }
+
+    void Put(const std::string& path, std::string_view key, std::string type, Value value);
+    bool Read(const std::string& path, std::string_view key, const std::function<void(const Value&)>& read) const;
+
+private:
+    struct CachedFile {
+        Value entries = Value::Record();
+        bool changed = false;
+    };
+
+    static std::string TypeName(const std::type_info& type);
+
+    std::vector<SaveAdapter> _adapters;
+    std::map<std::string, CachedFile> _files;
+};
+
+} // namespace Engine

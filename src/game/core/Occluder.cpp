@@ -1,0 +1,35 @@
+#include "game/core/Occluder.h"
+
+namespace Quorvel {
+
+void Occluder::Describe(Engine::Type<Occluder>& type) {
+    type.Field("_occluder", &Occluder::_occluder).Field("_duration", &Occluder::_duration);
+}
+
+void Occluder::OnValidate() {
+    _duration = std::max(_duration, 0.f);
+}
+
+Engine::Routine Occluder::FadeIn() {
+    return Fade(_occluder, _duration, true);
+}
+
+Engine::Routine Occluder::FadeOut() {
+    return Fade(_occluder, _duration, false);
+}
+
+Engine::Routine Occluder::Fade(Engine::Ref<Engine::Image> cover, float duration, bool covering) {
+    const auto setProgress = [&](float progress) { cover->color.a = covering ? progress : 1 - progress; };
+    if (covering)
+        cover->Owner().SetActive(true);
+    for (float elapsed = 0; elapsed < duration;) {
+        co_await Engine::NextFrame();
+        elapsed += Engine::Time::Delta();
+        setProgress(Engine::Clamp01(elapsed / duration));
+    }
+    setProgress(1);
+    if (!covering)
+        cover->Owner().SetActive(false);
+}
+
+} // namespace Quorvel

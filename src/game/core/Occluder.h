@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+
+namespace Quorvel {
+
+/// The cover over the whole screen. Its fades are hosted by the caller, since the cover starts out inactive.
+class Occluder final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<Occluder>& type);
+
+    Engine::Routine FadeIn();
+    Engine::Routine FadeOut();
+
+private:
+    void OnValidate() override;
+    static Engine::Routine Fade(Engine::Ref<Engine::Image> cover, float duration, bool covering);
+
+    Engine::Ref<Engine::Image> _occluder;
+    float _duration = 0; // seconds
+};
+
+} // namespace Quorvel

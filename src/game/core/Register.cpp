@@ -1,0 +1,27 @@
+#include "engine/store/SaveStore.h"
+#include "game/core/Blackboard.h"
+#include "game/core/GameStateListener.h"
+#include "game/core/InventoryManager.h"
+#include "game/core/Occluder.h"
+#include "game/core/Quit.h"
+#include "game/core/SceneManager.h"
+#include "game/core/SceneTracker.h"
+#include "game/core/ScriptableVariables.h"
+#include "game/core/StickerCollection.h"
+
+namespace Quorvel {
+
+void RegisterCore(Engine::Runtime& runtime) {
+    Engine::Types& types = runtime.GetTypes();
+    types.Add<Blackboard>().Add<GameStateListener>();
+    types.Add<Occluder>().Add<SceneManager>().Add<SceneTracker>().Add<QuitGame>().Add<ApplicationQuit>();
+    types.Add<Item>().Add<InventoryManager>().Add<Sticker>().Add<StickerCollection>().Add<ScriptableFloat>();
+
+    auto& store = Engine::Service<Engine::SaveStore>();
+    store.AddAdapter<StickerCollectionSaveAdapter>();
+    store.AddAdapter<ScriptableFloatSaveAdapter>();
+
+    runtime.StartingUp.Add(nullptr, [] { Blackboard::Instance(); });
+}
+
+} // namespace Quorvel

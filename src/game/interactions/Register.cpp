@@ -1,0 +1,18 @@
+#include "engine/scene/Runtime.h"
+#include "game/interactions/FlowNodes.h"
+#include "game/interactions/SceneNodes.h"
+#include "game/interactions/StoryNodes.h"
+#include "game/interactions/VariableNodes.h"
+
+namespace Quorvel {
+
+void RegisterInteractions(Engine::Runtime& runtime) {
+    Engine::Types& types = runtime.GetTypes();
+    types.Add<DebugNodeData>().Add<GraphReaderNodeData>().Add<EventHandlerNodeData>();
+    types.Add<SceneNodeData>().Add<PreviousSceneCheckNodeData>().Add<SetActiveNodeData>().Add<SetPositionNodeData>();
+    types.Add<EncounterSetterNodeData>().Add<EncounterCheckNodeData>();
+    types.Add<InventoryNodeData>().Add<InventoryCheckNodeData>();
+    types.Add<VariableOperatorNodeData>().Add<VariableCheckNodeData>();
+}
+
+} // namespace Quorvel

@@ -1,0 +1,206 @@
+#include "game/saves/SaveManager.h"
+
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
+#include "engine/locale/Localization.h"
+#include "engine/store/AutoSave.h"
+#include "game/core/StickerCollection.h"
+#include "game/util/Names.h"
+
+namespace Quorvel {
+
+namespace Log = Engine::Log;
+
+namespace {
+
+constexpr const char* CreationKey = "File created";
+constexpr const char* MenusKey = "sc_0-01_Menus";
+
+} // namespace
+
+void SaveManager::Describe(Engine::Type<SaveManager>& type) {
+    type.Field("_productName", &SaveManager::_productName)
+        .Field("_fileName", &SaveManager::_fileName)
+        .Property("_profileGuid", &SaveManager::_profileGuid)
+        .Property("CurrentProfile", &SaveManager::_currentProfile)
+        .Property("Profiles", &SaveManager::Profiles)
+        .Property("DirectoryPath", &SaveManager::DirectoryPath)
+        .Property("SavePath", &SaveManager::SavePath)
+        .Property("CanLoad", &SaveManager::CanLoad)
+        .Operation("SetProfile", &SaveManager::SetProfile)
+        .Operation("EmptyProfile", &SaveManager::EmptyProfile)
+        .Operation("DeleteProfile", &SaveManager::DeleteProfile)
+        .Operation("SaveProfile", &SaveManager::SaveProfile)
+        .Operation("SaveToFile", &SaveManager::SaveToFile)
+        .Operation("SaveSceneData", &SaveManager::SaveSceneData)
+        .Operation("LoadSceneData", &SaveManager::LoadSceneData)
+        .Operation("ResetGameData", &SaveManager::ResetGameData);
+}
+
+void SaveManager::OnValidate() {
+    if (!Engine::IsPlainName(_productName) || !Engine::IsPlainName(_fileName))
+        throw Engine::Error("_productName and _fileName must be plain names");
+}
+
+void SaveManager::OnCreate() {
+    auto& localization = Engine::Service<Engine::Localization>();
+    localization.Initialized.Add(this, [this, &localization] {
+        if (_currentProfile && _currentProfile->Options.Lang.LocaleCode().empty() && localization.IsReady() &&
+            localization.Selected())
+            _currentProfile->Options.Lang.SetLocale(localization.Selected()->Code());
+    });
+}
+
+Engine::AutoSaveManager* SaveManager::AutoSave() {
+    return Engine::AutoSaveManager::Of(Engine::Service<Engine::Scenes>().Active());
+}
+
+Profile& SaveManager::RequireProfile() {
+    if (!_currentProfile)
+        throw Engine::Error("No profile is selected");
+    return *_currentProfile;
+}
+
+std::string SaveManager::ProductPath() const {
+    return Engine::GetHost().dataFolder + "/" + _productName;
+}
+
+bool SaveManager::CanLoad() {
+    if (CacheExists())
+        return true;
+    if (!Engine::GetHost().GetFiles().IsFile(SavePath())) {
+        Log::Warning("Unable to load data from cache at '{}'", SavePath());
+        return false;
+    }
+    Store().CacheFile(SavePath());
+    return true;
+}
+
+Profile* SaveManager::SetProfile(const std::string& profileGuid) {
+    const std::string guid = profileGuid; // it may be our own, about to change
+    if (!IsBlank(guid) && !Engine::IsPlainName(guid)) {
+        Log::Error("'{}' cannot be a profile: it is not a plain folder name", guid);
+        return nullptr;
+    }
+    SaveToFile();
+    Deselect();
+    _profileGuid = IsBlank(guid) ? "Invalid_GUID" : guid;
+    try {
+        if (CanLoad() && !IsBlank(guid)) {
+            ReadProfile();
+        } else {
+            Log::Info("New save created automatically for the profile '{}'", guid);
+            _profileGuid = _currentProfile.emplace(guid).Guid;
+            CreateSave(*_currentProfile);
+            return CurrentProfile();
+        }
+    } catch (const Engine::Error& failure) {
+        // Nothing is written without a profile, so the file stays for whoever can mend it.
+        Log::Error("The profile '{}' cannot be used: {}", _profileGuid, failure.what());
+        Deselect();
+        return nullptr;
+    }
+    LoadSceneData();
+    return CurrentProfile();
+}
+
+void SaveManager::ReadProfile() {
+    Profile profile;
+    if (!LoadInto(Profile::FormatID(_profileGuid), profile))
+        throw Engine::Error("{}: \"{}\" is missing", SavePath(), Profile::FormatID(_profileGuid));
+    profile.Guid = _profileGuid;
+    _currentProfile = std::move(profile);
+}
+
+void SaveManager::CreateSave(const Profile& profile) {
+    if (Engine::GetHost().GetFiles().IsFile(SavePath())) {
+        Log::Warning("You tried to create a new save on an existing one at {}", SavePath());
+        return Deselect();
+    }
+    SaveToCache(CreationKey, Engine::GetHost().LocalTime());
+    SaveToCache(Profile::FormatID(profile.Guid), profile);
+    SaveToFile();
+}
+
+void SaveManager::Deselect() {
+    _currentProfile.reset();
+    _profileGuid.clear();
+}
+
+void SaveManager::EmptyProfile() {
+    Log::Info("Set empty profile");
+    SaveToFile();
+    Deselect();
+}
+
+void SaveManager::DeleteProfile() {
+    if (_profileGuid.empty())
+        return;
+    const std::string folder = DirectoryPath();
+    EmptyProfile();
+    Engine::Guarded(this, [&] { Store().DeleteFolder(folder); });
+}
+
+std::vector<Profile> SaveManager::Profiles() {
+    Engine::Files& files = Engine::GetHost().GetFiles();
+    std::vector<Profile> profiles;
+    if (!files.IsFolder(ProductPath()))
+        return profiles;
+    const std::string remembered = _profileGuid;
+    for (const std::string& name : files.List(ProductPath()))
+        Engine::Guarded(this, [&] {
+            if (!IsBlank(name) && files.IsFolder(ProductPath() + "/" + name))
+                if (const Profile* profile = SetProfile(name))
+                    profiles.push_back(*profile);
+        });
+    if (remembered.empty())
+        EmptyProfile();
+    else
+        SetProfile(remembered);
+    return profiles;
+}
+
+void SaveManager::SaveProfile() {
+    if (_currentProfile)
+        SaveToCache(Profile::FormatID(_profileGuid), *_currentProfile);
+}
+
+bool SaveManager::SaveToFile() {
+    return !_currentProfile || !CacheLoaded() || Store().Store(SavePath());
+}
+
+void SaveManager::SaveSceneData() {
+    const Engine::AutoSaveManager* manager = AutoSave();
+    if (!manager || !_currentProfile)
+        return;
+    Log::Info("Saving scene {}'s data", manager->Owner().GetScene()->Name());
+    manager->Save(SavePath());
+}
+
+void SaveManager::LoadSceneData() {
+    Engine::Guarded(this, [this] {
+        const Engine::AutoSaveManager* manager = CanLoad() ? AutoSave() : nullptr;
+        if (!manager || !_currentProfile)
+            return;
+        Log::Info("Loading scene {}'data", manager->Owner().GetScene()->Name());
+        const auto loaded = manager->Load(SavePath());
+        if (static_cast<int>(manager->Marks().size()) >= loaded.count)
+            return;
+        Store().DeleteKey(SavePath(), manager->Key());
+        for (auto created = loaded.created.rbegin(); created != loaded.created.rend(); ++created)
+            Engine::Destroy(**created);
+        Log::Warning("<b>Auto Save</b>: Sanitizing auto save '{}' due to reference count differential. This happens "
+                     "when a scene object was saved before and no longer is.",
+                     manager->Key());
+    });
+}
+
+void SaveManager::ResetGameData() {
+    for (const std::string& key : Store().Keys(SavePath()))
+        if (key != Profile::FormatID(_profileGuid) && key != CreationKey && key != MenusKey &&
+            key != StickerCollection::ID)
+            Store().DeleteKey(SavePath(), key);
+    SaveToFile();
+}
+
+} // namespace Quorvel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/store/SaveStore.h"
+#include "game/saves/Profile.h"
+
+namespace Engine {
+class AutoSaveManager;
+}
+
+namespace Quorvel {
+
+/// One save file for each profile. Game data goes into a cached copy of the current profile's, and to the disk
+/// only at chosen moments. A `Profile*` from here is good until the next profile is selected.
+class SaveManager final : public Engine::Component {
+public:
+    static constexpr const char* SaveExtension = ".json";
+
+    static void Describe(Engine::Type<SaveManager>& type);
+
+    /// Empty when none is selected.
+    const std::string& ProfileGuid() const { return _profileGuid; }
+    /// Null when none is selected.
+    Profile* CurrentProfile() { return _currentProfile ? &*_currentProfile : nullptr; }
+    /// Throws when none is selected.
+    Profile& RequireProfile();
+    std::string ProductPath() const;
+    std::string DirectoryPath() const { return ProductPath() + "/" + _profileGuid; }
+    std::string SavePath() const { return DirectoryPath() + "/" + _fileName + SaveExtension; }
+
+    /// Selects the profile, creating it if need be; a blank GUID makes a new one.
+    /// Null, and logged, for a save that cannot be read or a GUID that is no plain folder name.
+    Profile* SetProfile(const std::string& profileGuid);
+    void EmptyProfile();
+    /// The current one, if any.
+    void DeleteProfile();
+    /// Every readable profile. It selects each in turn, and then the current one again.
+    std::vector<Profile> Profiles();
+
+    /// Into the cache.
+    void SaveProfile();
+    /// False when the write failed; that is logged, and the old file stays whole.
+    bool SaveToFile();
+    // The active scene's marked objects.
+    void SaveSceneData();
+    void LoadSceneData();
+    /// Keeps the profile, its stickers and the menus' marked objects.
+    void ResetGameData();
+
+    /// Whether the cache holds the file, after copying it there if need be.
+    bool CanLoad();
+
+    template <class T>
+    T Load(std::string_view key, T defaultValue) {
+        LoadInto(key, defaultValue);
+        return defaultValue;
+    }
+
+    template <class T>
+    bool LoadInto(std::string_view key, T& instance) {
+        return CanLoad() && Store().LoadInto(SavePath(), key, instance);
+    }
+
+    template <class T>
+    void SaveToCache(std::string_view key, const T& value) {
+        Store().Save(SavePath(), key, value);
+    }
+
+private:
+    static Engine::SaveStore& Store() { return Engine::Service<Engine::SaveStore>(); }
+    static Engine::AutoSaveManager* AutoSave();
+
+    void OnValidate() override;
+    void OnCreate() override;
+    bool CacheExists() const { return Store().IsCached(SavePath()); }
+    bool CacheLoaded() const { return !Store().Keys(SavePath()).empty(); }
+    void ReadProfile();
+    void CreateSave(const Profile& profile);
+    void Deselect();
+
+    std::string _profileGuid;
+    std::string _productName = "Quorvel_fear";
+    std::string _fileName = "GameData";
+    std::optional<Profile> _currentProfile;
+};
+
+} // namespace Quorvel

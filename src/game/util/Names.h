@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Quorvel {
+
+bool IsBlank(std::string_view text);
+
+/// Without the blank ones, in dictionary order.
+std::vector<std::string> SortedNames(std::vector<std::string> names);
+
+} // namespace Quorvel
