@@ -4,12 +4,14 @@
 #include "game/world/skeletons/PartsRendererCustomMaterials.h"
 #include "game/world/skeletons/SkeletonAnimationManipulator.h"
 #include "game/world/skeletons/SkeletonEventHandler.h"
+#include "game/world/skeletons/SkeletonVariator.h"
 
 namespace Quorvel {
 
 void RegisterSkeletonComponents(Engine::Runtime& runtime) {
     Engine::Types& types = runtime.GetTypes();
     types.Add<SkeletonAnimationManipulator>().Add<SkeletonEventHandler>();
+    types.Add<SkeletonVariator>().Add<SkeletonVariatorNodeData>();
     types.Add<BoneConstraint>().Add<CustomBoneFollower>().Add<PartsRendererCustomMaterials>();
 }
 
