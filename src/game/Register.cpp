@@ -14,9 +14,11 @@ void RegisterSound(Engine::Runtime& runtime);
 void RegisterSaves(Engine::Runtime& runtime);
 void RegisterGraphs(Engine::Runtime& runtime);
 void RegisterScenery(Engine::Runtime& runtime);
+void RegisterCharacters(Engine::Runtime& runtime);
 void RegisterSkeletonComponents(Engine::Runtime& runtime);
 void RegisterSpeechAndVideo(Engine::Runtime& runtime);
 void RegisterInteractions(Engine::Runtime& runtime);
+void RegisterWalking(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
     Engine::RegisterEngine(runtime);
@@ -27,9 +29,11 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterSaves(runtime);
     RegisterGraphs(runtime);
     RegisterScenery(runtime);
+    RegisterCharacters(runtime);
     RegisterSkeletonComponents(runtime);
     RegisterSpeechAndVideo(runtime);
     RegisterInteractions(runtime);
+    RegisterWalking(runtime);
 
     runtime.GetTypes().Add<GameManager>();
     runtime.StartingUp.Add(nullptr, GameManager::SpawnManager);

@@ -3,7 +3,9 @@
 namespace Quorvel {
 
 void MoveToNodeData::Describe(Engine::Type<MoveToNodeData>& type) {
-    type.Base<NodeData>().Field("Controller", &MoveToNodeData::Controller).Field("Destination", &MoveToNodeData::Destination);
+    type.Base<NodeData>()
+        .Field("Controller", &MoveToNodeData::Controller)
+        .Field("Destination", &MoveToNodeData::Destination);
 }
 
 void MoveToNodeData::Execute(IDataContainer& data) {

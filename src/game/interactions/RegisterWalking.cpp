@@ -8,7 +8,10 @@ namespace Quorvel {
 void RegisterWalking(Engine::Runtime& runtime) {
     Engine::Types& types = runtime.GetTypes();
     types.Add<ActorInteraction>().Add<MoveToNodeData>();
-    types.Add<GamepadCompatibility>().Add<InteractionDetector>().Add<GamepadInputDisplay>().Add<InteractionInputMarker>();
+    types.Add<GamepadCompatibility>()
+        .Add<InteractionDetector>()
+        .Add<GamepadInputDisplay>()
+        .Add<InteractionInputMarker>();
 }
 
 } // namespace Quorvel

@@ -2,6 +2,7 @@
 #include "engine/store/SaveStore.h"
 #include "game/util/LineRendererUtils.h"
 #include "game/util/LocaleDescription.h"
+#include "game/util/LocalizationEvent.h"
 #include "game/util/RandomTriggers.h"
 #include "game/util/RuntimePlatformEventTrigger.h"
 #include "game/util/SaveAdapters.h"
@@ -14,7 +15,7 @@ void RegisterUtil(Engine::Runtime& runtime) {
     Engine::Types& types = runtime.GetTypes();
     types.Add<TimedTriggerBase>().Add<TimedTrigger>().Add<RandomChronoTrigger>();
     types.Add<Pravik::TimeUtils::RandomTimedEvent>();
-    types.Add<LineRendererUtils>().Add<RuntimePlatformEventTrigger>();
+    types.Add<LineRendererUtils>().Add<LocalizationEvent>().Add<RuntimePlatformEventTrigger>();
     types.Add<RandomTrigger>().Add<RandomPositionBetweenPoints>();
     types.Add<StringSequencer>().Add<LocaleDescription>();
 

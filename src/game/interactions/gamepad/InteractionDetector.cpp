@@ -88,7 +88,8 @@ void InteractionDetector::SetSelectedInteractible(Engine::Ref<Engine::Collider> 
     _markerInstance->Owner().SetActive(static_cast<bool>(collider));
     if (collider) {
         const Engine::Rect bounds = collider->Bounds();
-        _markerInstance->GetTransform().SetPosition({bounds.Min() + bounds.Size() * _markerPosition, collider->GetTransform().Position().z});
+        _markerInstance->GetTransform().SetPosition(
+            {bounds.Min() + bounds.Size() * _markerPosition, collider->GetTransform().Position().z});
     }
 }
 

@@ -64,7 +64,8 @@ void CharacterFollower::OnUpdate() {
 void CharacterFollower::PlaceBehind() {
     SetEnabled(false);
     const Engine::Vec2 facing = _followedCharacter->CurrentDirection();
-    _controller->MoveTo(PlaceToward({-facing, 0}), [controller = _controller, facing] { controller->SetCurrentDirection(facing); });
+    _controller->MoveTo(PlaceToward({-facing, 0}),
+                        [controller = _controller, facing] { controller->SetCurrentDirection(facing); });
 }
 
 Engine::Vec3 CharacterFollower::PlaceToward(Engine::Vec3 direction) const {
