@@ -15,6 +15,7 @@
 #include "game/graphs/SceneSetup.h"
 #include "game/saves/SaveManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/toolkit/navigation/MenuNavigation.h"
 
 namespace Quorvel {
 
@@ -43,6 +44,7 @@ void GameManager::Describe(Engine::Type<GameManager>& type) {
         .Field("_director", &GameManager::_director)
         .Field("_soundSystem", &GameManager::_soundSystem)
         .Field("_mixer", &GameManager::_mixer)
+        .Field("_navigation", &GameManager::_navigation)
         .Field("OnEnterGame", &GameManager::OnEnterGame)
         .Field("OnExitGame", &GameManager::OnExitGame)
         .Property("IsInPlay", &GameManager::IsInPlay)

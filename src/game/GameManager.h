@@ -8,6 +8,10 @@ class PlayerInput;
 class TimelineDirector;
 } // namespace Engine
 
+namespace Pravik::UI::Navigation {
+class MenuNavigation;
+}
+
 namespace Quorvel {
 
 class EncounterContainer;
@@ -35,6 +39,7 @@ public:
     Engine::Ref<Engine::TimelineDirector> Director() const { return _director; }
     Engine::Ref<SoundManager> SoundSystem() const { return _soundSystem; }
     Engine::Ref<Engine::AudioMixer> Mixer() const { return _mixer; }
+    Engine::Ref<Pravik::UI::Navigation::MenuNavigation> Navigation() const { return _navigation; }
 
     /// Puts the current profile's options and game data into the running game. Warns without a profile.
     void LoadProfile();
@@ -77,6 +82,7 @@ private:
     Engine::Ref<Engine::TimelineDirector> _director;
     Engine::Ref<SoundManager> _soundSystem;
     Engine::Ref<Engine::AudioMixer> _mixer;
+    Engine::Ref<Pravik::UI::Navigation::MenuNavigation> _navigation;
     Engine::EditorEvent<> OnEnterGame, OnExitGame;
     std::vector<Engine::Ref<SceneSetup>> _setups;
     std::vector<Engine::Ref<EncounterContainer>> _encounters;

@@ -13,6 +13,7 @@ void RegisterControls(Engine::Runtime& runtime);
 void RegisterSound(Engine::Runtime& runtime);
 void RegisterSaves(Engine::Runtime& runtime);
 void RegisterGraphs(Engine::Runtime& runtime);
+void RegisterToolkit(Engine::Runtime& runtime);
 void RegisterScenery(Engine::Runtime& runtime);
 void RegisterCharacters(Engine::Runtime& runtime);
 void RegisterSkeletonComponents(Engine::Runtime& runtime);
@@ -28,6 +29,7 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterSound(runtime);
     RegisterSaves(runtime);
     RegisterGraphs(runtime);
+    RegisterToolkit(runtime);
     RegisterScenery(runtime);
     RegisterCharacters(runtime);
     RegisterSkeletonComponents(runtime);

@@ -20,12 +20,15 @@ void Canvas::OnValidate() {
     referenceSize = glm::max(referenceSize, Vec2(1));
 }
 
+void Canvas::OnCreate() {
+    RectTransform::Of(Owner());
+    Owner().Add<CanvasRaycaster>();
+    Fit(); // what lies below may note where it stands as it is created
+}
+
 void Canvas::OnEnable() {
     Renderer::OnEnable();
     Service<Canvases>().Add(*this);
-    RectTransform::Of(Owner());
-    if (!Owner().Find<CanvasRaycaster>())
-        Owner().Add<CanvasRaycaster>();
     Fit();
     Layout::MarkStale();
 }

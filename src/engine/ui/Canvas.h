@@ -57,6 +57,7 @@ private:
     };
 
     void OnValidate() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Draw(Painter& painter) override;

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TimeFreeze.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -16,7 +17,7 @@ namespace Engine {
 void RegisterUi(Runtime& runtime) {
     Types& types = runtime.GetTypes();
     types.Add<RectTransform>().Add<Canvas>().Add<CanvasGroup>().Add<ClipArea>();
-    types.Add<Graphic>().Add<Image>().Add<Label>();
+    types.Add<Graphic>().Add<Image>().Add<Label>().Add<LocalizedLabel>();
     types.Add<LayoutGroup>().Add<StackLayout>().Add<SizeToContent>();
     types.Add<Selectable>().Add<Button>().Add<Slider>().Add<TextField>().Add<ScrollView>().Add<FocusScope>();
     types.Add<TimeFreeze>();

@@ -18,7 +18,8 @@ void Selectable::Describe(Type<Selectable>& type) {
         .Field("face", &Selectable::_face)
         .Field("fade", &Selectable::_fade)
         .Property("isSelected", &Selectable::IsSelected)
-        .Operation("Select", &Selectable::Select);
+        .Operation("Select", &Selectable::Select)
+        .Operation("Submit", [](Selectable& self) { Selection::Submit(self); });
 }
 
 void Selectable::OnEnable() {

@@ -190,15 +190,15 @@ void Selection::Step() {
         if (push != Vec2(0))
             Move(push);
         else if (submits)
-            Submit();
+            Submit(*_current);
     }
     if (cancels)
         Cancel();
     Show();
 }
 
-void Selection::Submit() {
-    if (Selectable& control = *_current; !IsCovered(control))
+void Selection::Submit(Selectable& control) {
+    if (control.IsUsable() && !IsCovered(control))
         Guarded(&control, [&] { control.Submit(); });
 }
 

@@ -34,6 +34,9 @@ public:
     /// To the nearest control that way; `direction` is a unit along one axis.
     void Move(Vec2 direction);
 
+    /// As the submit button does: nothing while a canvas in front covers the control.
+    static void Submit(Selectable& control);
+
     // For the rest of ui/.
     void Step();
     void Add(Selectable& control) { _controls.emplace_back(control); }
@@ -46,7 +49,6 @@ private:
     Selectable* StartingPoint() const;
     /// The push that is due in this frame, with its repeats; zero when none is.
     Vec2 ReadPush();
-    void Submit();
     void Cancel();
     void Show();
 

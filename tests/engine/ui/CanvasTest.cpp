@@ -1,0 +1,143 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/locale/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/text/Unicode.h"
+#include "support/InterfaceTest.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using CanvasTest = Testing::InterfaceTest;
+
+constexpr Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Black{0, 0, 0, 255};
+
+TEST_F(CanvasTest, RectanglesFollowTheirAnchorsThroughResizingCopyingAndReparenting) {
+    Show(R"({"name": "Corner", "position": [-10, -20],
+             "components": [{"type": "RectTransform", "anchor": [1, 1], "pivot": [1, 1], "size": [100, 50]}]},
+            {"name": "Half", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 1], "size": [-40, 0]}]})");
+    EXPECT_THAT(Box("Corner"), ElementsAre(1170, 20, 100, 50));
+    EXPECT_THAT(Box("Half"), ElementsAre(20, 0, 600, 720));
+
+    stage.Run("size 640 480\nframes 1"); // half the scale, with height to spare
+    EXPECT_THAT(Box("Corner"), ElementsAre(585, 10, 50, 25));
+    EXPECT_THAT(Box("Half"), ElementsAre(10, 0, 300, 480));
+
+    Spawn(stage.Object("Corner"), &stage.Object("Half")).SetName("Copy");
+    EXPECT_THAT(Box("Copy"), ElementsAre(255, 10, 50, 25));
+    stage.Object("Corner").SetParent(&stage.Object("Half"));
+    stage.Frames();
+    EXPECT_EQ(Box("Corner"), Box("Copy"));
+}
+
+TEST_F(CanvasTest, OrdersGroupsClipsAndFillsDecideWhatIsSeenAndHit) {
+    Show(
+        R"({"name": "Front", "components": [{"type": "RectTransform", "size": [400, 400]}, {"type": "Canvas", "order": 1},
+                {"type": "CanvasGroup"}, {"type": "ClipArea"}],
+             "children": [{"name": "Red", "components": [{"type": "RectTransform", "size": [800, 200]},
+                {"type": "Image", "color": "#ff0000"}, {"type": "Button", "onClick": @red}]}]},
+            {"name": "Green", "components": [{"type": "Image", "color": "#00ff00"}, {"type": "Button", "onClick": @green}]})");
+    EXPECT_EQ(stage.Pixel(640, 360), Red);
+    EXPECT_EQ(stage.Pixel(900, 360), Green);
+    stage.Run("tap 640 360\ntap 900 360");
+    EXPECT_EQ(Testing::Probe::Take(), "red green");
+
+    stage.Get<Image>("Red").fillAmount = 0.6f;
+    EXPECT_EQ(stage.Pixel(715, 360), Red);
+    EXPECT_EQ(stage.Pixel(725, 360), Green);
+
+    auto& group = stage.Get<CanvasGroup>("Front");
+    group.alpha = 0.5f;
+    EXPECT_NEAR(stage.Pixel(640, 360).r, 128, 2);
+    group.interactable = false;
+    stage.Run("tap 640 360");
+    EXPECT_EQ(Testing::Probe::Take(), "");
+    group.blocksPointer = false;
+    stage.Run("tap 640 360");
+    EXPECT_EQ(Testing::Probe::Take(), "green");
+}
+
+TEST_F(CanvasTest, ACameraCanvasTravelsWithItsCameraAndAWorldCanvasStays) {
+    Show(R"({"name": "Mark", "position": [200, 0], "components": [{"type": "RectTransform", "size": [40, 40]},
+                {"type": "Image", "color": "#ff0000"}, {"type": "Button", "onClick": @hit}]})");
+    auto& canvas = stage.Get<Canvas>("Canvas");
+    canvas.mode = CanvasMode::Camera;
+    canvas.camera = stage.Get<Camera>();
+    stage.Run("call Camera:Transform.position [5, 0]\nframes 1\ntap 840 360");
+    EXPECT_NEAR(stage.Object("Mark").GetTransform().Position().x, 7, 1e-4);
+    EXPECT_EQ(stage.Pixel(840, 360), Red);
+
+    canvas.mode = CanvasMode::World;
+    stage.Run("call Camera:Transform.position [6, 0]\nframes 1\ntap 740 360\ntap 840 360");
+    EXPECT_EQ(stage.Pixel(840, 360), Black);
+    EXPECT_EQ(stage.Pixel(740, 360), Red);
+    EXPECT_EQ(Testing::Probe::Take(), "hit hit");
+}
+
+TEST_F(CanvasTest, ANineSlicedPictureKeepsItsCorners) {
+    stage.File("frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">
+        <rect width="60" height="60" fill="#ff0000"/><rect x="20" y="20" width="20" height="20" fill="#00ff00"/></svg>)");
+    Show(R"({"name": "Frame", "components": [
+        {"type": "Image", "sprite": {"type": "Sprite", "texture": "frame.svg", "border": [24, 24, 24, 24]}}]})");
+    EXPECT_EQ(stage.Pixel(17, 360), Red);
+    EXPECT_EQ(stage.Pixel(23, 360), Green);
+    EXPECT_EQ(stage.Pixel(640, 702), Red);
+    EXPECT_EQ(stage.Pixel(640, 696), Green);
+}
+
+TEST_F(CanvasTest, ARectangleGrowsWithItsTextAndWrapsIt) {
+    Show(R"({"name": "Bubble", "components": [{"type": "RectTransform"}, {"type": "SizeToContent"},
+                {"type": "StackLayout", "margins": [10, 30, 5, 15], "sizeChildren": true}],
+             "children": [{"name": "Text", "components": [{"type": "RectTransform"},
+                {"type": "Label", "text": "Oui", "fontSize": 40, "maxWidth": 300}]}]})");
+    auto& label = stage.Get<Label>("Text");
+    auto& bubble = stage.Get<RectTransform>("Bubble");
+    EXPECT_EQ(bubble.Size(), label.GetRect().Size() + Vec2(40, 20));
+    EXPECT_EQ(bubble.Size().y, 70);
+    EXPECT_LT(bubble.Size().x, 140);
+
+    label.SetText("Où est passée la clé de l’atelier, déjà ?");
+    Layout::Rebuild(bubble);
+    EXPECT_EQ(label.LineCount(), 3u);
+    EXPECT_EQ(bubble.Size().y, 170);
+    EXPECT_LE(bubble.Size().x, 340);
+    EXPECT_EQ(Box("Text")[1], Box("Bubble")[1] + 5);
+}
+
+TEST_F(CanvasTest, AStackTakesEachOfTheNineAlignments) {
+    Show(R"({"name": "Row", "components": [{"type": "StackLayout", "spacing": 20}], "children": [
+        {"name": "A", "components": [{"type": "RectTransform", "size": [100, 120]}]},
+        {"name": "Hidden", "active": false, "components": [{"type": "RectTransform", "size": [500, 500]}]},
+        {"name": "B", "components": [{"type": "RectTransform", "size": [160, 120], "pivot": [0, 0]}]}]})");
+    for (int i = 0; i < 9; ++i) {
+        stage.Get<StackLayout>("Row").SetChildAlignment(static_cast<Alignment>(i));
+        stage.Frames();
+        EXPECT_THAT(Box("B"), ElementsAre(120 + i % 3 * 500, i / 3 * 300, 160, 120)) << i;
+    }
+}
+
+TEST_F(CanvasTest, ALabelIsDrawnWhereItIsAlignedAndFollowsTheLanguage) {
+    Show(R"({"name": "Text", "components": [{"type": "LocalizedLabel", "string": "pause.resume"},
+        {"type": "Label", "color": "#ff0000", "fontSize": 200, "alignment": "LowerLeft"}]})");
+    stage.Run("expect Text:Label.text \"Play\"");
+    EXPECT_EQ(stage.Pixel(30, 600), Red); // the stem of the P
+    EXPECT_EQ(stage.Pixel(30, 680), Black);
+    stage.Get<Label>("Text").SetText("\xff broken \xc3");
+    stage.Pixel(0, 0);
+
+    auto& languages = Service<Localization>();
+    languages.Select(languages.FindLocale("fr"));
+    stage.Run("expect Text:Label.text \"Jouer\"");
+}
+
+TEST(UnicodeTest, CaseAndBlanksGoBeyondAscii) {
+    EXPECT_EQ(Unicode::ToLower("ZOÉ Œuf"), "zoé œuf");
+    EXPECT_EQ(Unicode::Compose("Zoe\u0301"), "Zoé");
+    EXPECT_TRUE(Unicode::IsBlank(" \t\u00a0"));
+    EXPECT_FALSE(Unicode::IsBlank(" é"));
+}
+
+} // namespace
