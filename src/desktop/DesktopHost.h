@@ -19,9 +19,10 @@ public:
 
     /// Runs frames until the game has quit.
     void Run(Engine::Runtime& runtime);
+    /// Takes what the window system has reported since the last frame.
+    void PumpEvents(Engine::Runtime& runtime);
 
 private:
-    void PumpEvents(Engine::Runtime& runtime);
     double FramePeriod();
 
     SdlDisplay _display;
