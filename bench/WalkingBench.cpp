@@ -11,7 +11,9 @@ void GardenPath(benchmark::State& state) {
     stage.StartIn("scenes/Garden.json");
     auto& agent = stage.Get<Engine::NavAgent>("Child");
     Engine::WalkableArea& area = agent.Mesh()->AreaFor(agent.radius);
-    const auto anywhere = [] { return Engine::Vec2{Engine::Random::Range(-19.f, 19.f), Engine::Random::Range(-5.4f, 1.f)}; };
+    const auto anywhere = [] {
+        return Engine::Vec2{Engine::Random::Range(-19.f, 19.f), Engine::Random::Range(-5.4f, 1.f)};
+    };
     std::vector<Engine::Vec2> path;
     Bench::Measure(state, [&] { area.FindPath(anywhere(), anywhere(), path); });
 }

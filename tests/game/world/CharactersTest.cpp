@@ -33,18 +33,22 @@ protected:
 
     /// A graph that walks the character east, then north.
     static std::string Errand(const char* who) {
-        return fmt::format(R"({{"name": "Errand", "components": [{{"type": "InteractionComponent", "StartNode": "#start",
+        return fmt::format(
+            R"({{"name": "Errand", "components": [{{"type": "InteractionComponent", "StartNode": "#start",
           "_nodes": [{{"type": "BasicNodeData", "Guid": "start"}},
             {{"type": "MoveToNodeData", "Guid": "first", "Controller": "{0}", "Destination": "#east"}},
             {{"type": "MoveToNodeData", "Guid": "second", "Controller": "{0}", "Destination": "#north"}}],
-          "_nodeLinks": [["start", "first"], ["first", "second"]]}}]}})", who);
+          "_nodeLinks": [["start", "first"], ["first", "second"]]}}]}})",
+            who);
     }
 
     /// Something to use, which notes its name when it is.
     static std::string Hotspot(const char* name, float x, float y) {
-        return fmt::format(R"({{"template": "templates/Hotspot.json", "name": "{0}", "position": [{1}, {2}], "overrides": {{
+        return fmt::format(
+            R"({{"template": "templates/Hotspot.json", "name": "{0}", "position": [{1}, {2}], "overrides": {{
           "ActorInteraction": {{"StartNode": "#start", "_nodes": [{{"type": "BasicNodeData", "Guid": "start"}}],
-            "_onComplete": [{{"target": "#field", "call": "Probe.Note", "with": "{0}"}}]}}}}}})", name, x, y);
+            "_onComplete": [{{"target": "#field", "call": "Probe.Note", "with": "{0}"}}]}}}}}})",
+            name, x, y);
     }
 
     static bool IsAt(Ref<PlayerController> who, Vec2 place) {
@@ -93,8 +97,10 @@ TEST_F(Characters, EachTravelEndsInOneCallback) {
     for (const auto& [disturb, outcome] : endings) {
         Blackboard::Instance().SetStateNone();
         stage.Frames();
-        child->MoveTo(child->GetTransform().Position() + Vec3(1, 0, 0), Noting("child.finish"), Noting("child.cancel"), Noting("child.drop"));
-        fox->MoveTo(fox->GetTransform().Position() + Vec3(2, 0, 0), Noting("fox.finish"), Noting("fox.cancel"), Noting("fox.drop"));
+        child->MoveTo(child->GetTransform().Position() + Vec3(1, 0, 0), Noting("child.finish"), Noting("child.cancel"),
+                      Noting("child.drop"));
+        fox->MoveTo(fox->GetTransform().Position() + Vec3(2, 0, 0), Noting("fox.finish"), Noting("fox.cancel"),
+                    Noting("fox.drop"));
         stage.Frames(2);
         disturb();
         stage.Seconds(1);
@@ -149,7 +155,8 @@ TEST_F(Characters, TheCompanionCatchesUpStandsBehindAndStopsWhenItIsPlayed) {
     Blackboard::Instance().SetStateBusy();
     stage.Seconds(1);
     EXPECT_TRUE(IsAt(fox, {1.5f, 0}));
-    EXPECT_EQ(stage.Print("Companion/Model:SkeletonAnimation.scale"), stage.Print("Child/Model:SkeletonAnimation.scale"));
+    EXPECT_EQ(stage.Print("Companion/Model:SkeletonAnimation.scale"),
+              stage.Print("Child/Model:SkeletonAnimation.scale"));
 
     fox->SetControlledByPlayer(true);
     EXPECT_FALSE(follower.IsFollowing());

@@ -17,7 +17,9 @@ namespace {
 class Variator : public testing::Test {
 protected:
     Variator() {
-        stage.File("puppet.json", Testing::Puppet).File("dot.svg", Testing::PuppetDot).Start(R"([{"name": "Puppet", "id": "p",
+        stage.File("puppet.json", Testing::Puppet)
+            .File("dot.svg", Testing::PuppetDot)
+            .Start(R"([{"name": "Puppet", "id": "p",
           "components": [{"type": "SkeletonAnimation", "skeleton": "puppet.json", "animation": "idle"},
             {"type": "SkeletonVariator", "_skeleton": "#p", "_nodeLinks": [["a", "b"], ["a", "c"]], "_nodes": [
               {"type": "SkeletonVariatorNodeData", "Guid": "a", "Animation": "idle", "MinLoop": 2},
@@ -42,7 +44,8 @@ protected:
     /// The same, with every fidget as "*".
     std::string Pattern(int seconds) {
         std::string seen = Watch(seconds);
-        std::ranges::replace_if(seen, [](char letter) { return letter == 'y' || letter == 't'; }, '*');
+        std::ranges::replace_if(
+            seen, [](char letter) { return letter == 'y' || letter == 't'; }, '*');
         return seen;
     }
 
