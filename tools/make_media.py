@@ -4,7 +4,7 @@
     tools/make_media.py [voices] [profiles] [music] [ambiance] [effects] [video]
 
 Without arguments it makes everything. The results are committed, so playing needs none of this.
-It needs numpy, espeak-ng, oggenc and ffmpeg; the profiles also need a configured release build.
+It needs numpy, espeak-ng, oggenc and ffmpeg; the profiles and the video also need a configured release build.
 """
 
 import sys

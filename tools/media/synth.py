@@ -8,6 +8,7 @@ import numpy as np
 
 ROOT = Path(__file__).resolve().parents[2]
 SOUND = ROOT / "content" / "sound"
+BUILD = ROOT / "build" / "release"
 RATE = 48000
 
 
@@ -20,7 +21,7 @@ def save(path, samples, rate=RATE, quality=3):
         input=pcm,
         check=True,
     )
-    print(f"{path.relative_to(ROOT)}  {len(samples) / rate:.2f} s")
+    print(f"{path.name}  {len(samples) / rate:.2f} s")
 
 
 def dice(name):

@@ -8,9 +8,8 @@ from pathlib import Path
 
 import numpy as np
 
-from .synth import ROOT, SOUND, band, fade, level, save
+from .synth import BUILD, ROOT, SOUND, band, fade, level, save
 
-BUILD = ROOT / "build" / "release"
 RATE = 22050
 LANGUAGES = ("en", "fr")
 
