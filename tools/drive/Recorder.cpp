@@ -7,6 +7,8 @@
 namespace Drive {
 
 void Recorder::Queue(std::span<const float> samples) {
+    if (backlog)
+        *backlog += samples.size() / 2;
     if (_recording)
         _samples.insert(_samples.end(), samples.begin(), samples.end());
 }

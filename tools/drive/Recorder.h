@@ -8,7 +8,7 @@ namespace Drive {
 /// A speaker that nobody hears, but that can keep what it is given.
 class Recorder final : public Engine::Speaker {
 public:
-    std::optional<std::size_t> QueuedFrames() override { return std::nullopt; }
+    std::optional<std::size_t> QueuedFrames() override { return backlog; }
     void Queue(std::span<const float> samples) override;
 
     /// Starts afresh. Without a path the samples are only kept.
@@ -16,6 +16,9 @@ public:
     const std::vector<float>& Samples() const { return _samples; }
     /// Writes the recording so far, if it has a path.
     void Save(Engine::Files& files) const;
+
+    /// Set, it stands for the queue of a device, which whoever set it empties.
+    std::optional<std::size_t> backlog;
 
 private:
     bool _recording = false;

@@ -106,6 +106,8 @@ void TypeInfo::Inherit(const TypeInfo& base, void* (*upcast)(void*)) {
     }
     if (idField.empty())
         idField = base.idField;
+    if (shorthand.empty())
+        shorthand = base.shorthand;
 }
 
 } // namespace Engine

@@ -17,7 +17,6 @@ void SkeletonLipSync::Describe(Type<SkeletonLipSync>& type) {
         .Property("_currentPhoneme", &SkeletonLipSync::_currentPhoneme)
         .Operation("OnLipSyncUpdate",
                    [](SkeletonLipSync& self, Ref<LipSyncAnalyser> from) { self.OnLipSyncUpdate(from->Report()); })
-        .Operation("OnLipSyncUpdate", &SkeletonLipSync::OnLipSyncUpdate)
         .Operation("UpdateVolume", &SkeletonLipSync::UpdateVolume);
 }
 

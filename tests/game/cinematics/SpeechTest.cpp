@@ -70,12 +70,12 @@ TEST_F(Speech, TheMouthShowsTheCommonestPhonemeAndHoldsIt) {
     Start();
     stage.Get<LipSyncAnalyser>("Speaker").SetEnabled(false);
     std::string shown;
-    for (const char phoneme : std::string("AAAAAAOAIIIIIIXXXXXX......")) {
+    for (const char phoneme : std::string("AAAAAAIIIIOOOOOOOOXXXXXXAAAAAA......")) {
         stage.Get<SkeletonLipSync>("Speaker").OnLipSyncUpdate(
             {{phoneme == '.' ? 'A' : phoneme}, 0, phoneme == '.' ? 1e-3f : 0.1f, {}});
         shown += Mouth() == "mouth-rest" ? '.' : Mouth().back();
     }
-    EXPECT_EQ(shown, "...AAAAAAAAIIIIII.........");
+    EXPECT_EQ(shown, "...AAAAAAIIIIIIOOOOOO......AAAAAA...");
 }
 
 TEST_F(Speech, TheLanguageChoosesTheRecordingAndTheClipsLength) {
@@ -118,7 +118,8 @@ TEST_F(Speech, EveryLineOfTheStoryIsRecordedInEveryLanguage) {
     auto& content = Service<Content>();
     for (const auto& locale : Service<Localization>().Locales())
         for (const std::string& key : content.ReadJson("text/lines.en.json").Keys())
-            EXPECT_TRUE(locale->Find(key) && content.Load<AudioClip>(fmt::format("sound/voice/{}/{}.ogg", locale->Code(), key)))
+            EXPECT_TRUE(locale->Find(key) &&
+                        content.Load<AudioClip>(fmt::format("sound/voice/{}/{}.ogg", locale->Code(), key)))
                 << key;
 }
 

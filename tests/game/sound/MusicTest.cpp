@@ -70,12 +70,34 @@ TEST_F(Music, ASynchronisedSwitchKeepsThePhaseToTheSample) {
     EXPECT_NEAR(LevelAfter(0.5f), -0.5 / 8, 1e-4);
 }
 
+TEST_F(Music, WithADeviceALongLoadNeitherEmptiesTheQueueNorLosesThePhase) {
+    SoundManager& sound = Start();
+    std::optional<std::size_t>& backlog = stage.GetHost().GetSpeaker().backlog;
+    backlog = 0;
+    sound.PlayMusic(Clip("rise"), false, 0);
+    stage.Frames();
+    const auto playFor = [&](float seconds) {
+        const auto frames = static_cast<std::size_t>(seconds * MixRate);
+        EXPECT_GT(*backlog, frames);
+        *backlog -= std::min(*backlog, frames);
+    };
+    Service<Scenes>().Working.Add(nullptr, [&] { playFor(0.4f); });
+    Service<Scenes>().Load("Test", LoadMode::Single);
+    for (int frame = 0; frame < 60; ++frame) {
+        playFor(1.f / 60);
+        stage.Frames();
+    }
+    EXPECT_LT(*backlog, MixRate / 10u);
+
+    backlog.reset();
+    const float before = LevelAfter(0.1f);
+    sound.PlayMusic(Clip("fall"), true, 0);
+    EXPECT_NEAR(LevelAfter(0.4f), -before - 0.4 / 8, 1e-4);
+}
+
 TEST_F(Music, TheJukeboxResumesWhatWasSavedAndOnlyThat) {
-    for (const auto& [saved, before, after] : {std::tuple(1, "", "fall"),
-                                               {1, "wind", "fall"},
-                                               {1, "rise", "rise"},
-                                               {-1, "", ""},
-                                               {7, "wind", "wind"}}) {
+    for (const auto& [saved, before, after] :
+         {std::tuple(1, "", "fall"), {1, "wind", "fall"}, {1, "rise", "rise"}, {-1, "", ""}, {7, "wind", "wind"}}) {
         stage.Restart();
         SoundManager& sound =
             Start(R"({"type": "Jukebox", "_availableMusics": ["rise.wav", "fall.wav"], "_playOnStart": true})");
