@@ -12,6 +12,7 @@ void RegisterLocale(Runtime& runtime);
 void RegisterStore(Runtime& runtime);
 void RegisterTween(Runtime& runtime);
 void RegisterUi(Runtime& runtime);
+void RegisterOverlay(Runtime& runtime);
 void RegisterSkeleton(Runtime& runtime);
 void RegisterVideo(Runtime& runtime);
 void RegisterTimeline(Runtime& runtime);
@@ -26,6 +27,7 @@ void RegisterEngine(Runtime& runtime) {
     RegisterStore(runtime);
     RegisterTween(runtime);
     RegisterUi(runtime);
+    RegisterOverlay(runtime);
     RegisterSkeleton(runtime);
     RegisterVideo(runtime);
     RegisterTimeline(runtime);

@@ -8,6 +8,7 @@
 #include "game/util/SaveAdapters.h"
 #include "game/util/StringSequencer.h"
 #include "game/util/TimedTriggers.h"
+#include "game/util/TransformManipulator.h"
 
 namespace Quorvel {
 
@@ -21,6 +22,8 @@ void RegisterUtil(Engine::Runtime& runtime) {
 
     auto& store = Engine::Service<Engine::SaveStore>();
     store.AddAdapter<TransformSaveAdapter>();
+    types.Add<LineRendererUtils>().Add<RuntimePlatformEventTrigger>();
+    types.Add<RandomTrigger>().Add<RandomPositionBetweenPoints>().Add<TransformManipulator>();
 }
 
 } // namespace Quorvel

@@ -4,6 +4,7 @@
 #include "game/world/camera/ParallaxManager.h"
 #include "game/world/camera/ViewportController.h"
 #include "game/world/depth/DepthMapScaler.h"
+#include "game/world/depth/DiagonalSorter.h"
 #include "game/world/depth/SpriteOrderer.h"
 #include "game/world/depth/ZScaler.h"
 #include "game/world/effects/KinematicObjectFollow.h"
@@ -12,6 +13,7 @@
 #include "game/world/effects/SpriteMaskAnimator.h"
 #include "game/world/effects/SpriteTintShift.h"
 #include "game/world/paths/PathSteps.h"
+#include "game/world/props/AssetPlacer.h"
 #include "game/world/props/Blinker.h"
 #include "game/world/props/TrafficLight.h"
 
@@ -20,7 +22,9 @@ namespace Quorvel {
 void RegisterScenery(Engine::Runtime& runtime) {
     Engine::Types& types = runtime.GetTypes();
     types.Add<TextureBasedDepthMap>().Add<YBasedDepthMap>().Add<DepthMapScaler>().Add<ZScaler>();
-    types.Add<SpriteOrderer>();
+    types.Add<SpriteOrderer>()
+        .Add<DiagonalRenderer>("DiagonalRenderer")
+        .Add<DiagonalSortingGroup>("DiagonalSortingGroup");
 
     types.Add<ViewportController>().Add<MixingCamreController>().Add<ParallaxManager>().Add<ParallaxItem>();
     types.Add<Pravik::CameraUtils::ParallaxManager>("Pravik.CameraUtils.ParallaxManager");
@@ -29,8 +33,8 @@ void RegisterScenery(Engine::Runtime& runtime) {
     types.Add<ParticleSystemController>().Add<PulseBase>().Add<LightPulse>().Add<ScalePulse>();
     types.Add<KinematicObjectFollow>().Add<SpriteTintShift>().Add<Pravik::Animations::SpriteMaskAnimator>();
 
-    types.Add<Engine::BezierPath>().Add<CustomPathFollower>().Add<PathSteps>();
-    types.Add<Zembrolin::Props::Blinker>().Add<Zembrolin::Props::TrafficLight>();
+    types.Add<CustomPathFollower>().Add<PathSteps>();
+    types.Add<Zembrolin::Props::Blinker>().Add<Zembrolin::Props::TrafficLight>().Add<AssetPlacer>();
 }
 
 } // namespace Quorvel

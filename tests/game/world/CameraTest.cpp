@@ -1,0 +1,74 @@
+#include "engine/render/Camera.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using Testing::Stage;
+
+namespace {
+
+constexpr const char* Limited = R"([{"name": "Camera", "components": [{"type": "Camera", "background": "#ffffff"},
+    {"type": "ViewportController", "_minAspectRatio": 1.5, "_maxAspectRatio": 2, "_blendDuration": 1}]}])";
+
+Vec4 RoundedViewport(Stage& stage) {
+    const Rect rect = stage.Get<Camera>().ScreenRect();
+    return glm::round(Vec4(rect.Min(), rect.Size()));
+}
+
+TEST(Viewport, BarsFollowTheWindowsSize) {
+    Stage stage;
+    ASSERT_TRUE(stage.Start(Limited));
+    const std::pair<const char*, Vec4> cases[] = {
+        {"1600 900", {0, 0, 1600, 900}}, {"1200 900", {0, 50, 1200, 800}}, {"2100 900", {150, 0, 1800, 900}}};
+    for (const auto& [size, rect] : cases) {
+        stage.Run(fmt::format("size {}\nframes 1", size));
+        EXPECT_EQ(RoundedViewport(stage), rect) << size;
+    }
+    EXPECT_EQ(stage.Pixel(140, 450).r, 0);
+    EXPECT_EQ(stage.Pixel(160, 450).r, 255);
+}
+
+TEST(Viewport, OneLimitBlendsAndTheOtherStays) {
+    Stage stage;
+    ASSERT_TRUE(stage.Start(Limited));
+    stage.Run("size 1600 900\nframes 1\ncall ViewportController.ChangeMin 2\nframes 29");
+    EXPECT_NEAR(std::stof(stage.Print("ViewportController._minAspectRatio")), 1.75f, 0.01f);
+    stage.Run("until ViewportController._isBlending false\nexpect ViewportController._maxAspectRatio 2");
+    EXPECT_EQ(RoundedViewport(stage), Vec4(0, 50, 1600, 800));
+
+    stage.Run("call ViewportController.SetBlendDuration -1\ncall ViewportController.ChangeMin 1.2\ncall "
+              "ViewportController.ChangeMax 1.5");
+    EXPECT_THAT(stage.TakeWarnings(), testing::HasSubstr("with a negative value"));
+    EXPECT_EQ(RoundedViewport(stage), Vec4(125, 0, 1350, 900));
+}
+
+TEST(MixingCamera, DepthMovesTheViewBetweenTwoCameras) {
+    Stage stage;
+    ASSERT_TRUE(stage.Start(R"([{"name": "Camera", "components": [{"type": "Camera"}, {"type": "CameraRig"}]},
+      {"name": "Far", "id": "far", "components": [{"type": "VirtualCamera", "halfHeight": 2}]},
+      {"name": "Near", "id": "near", "position": [8, 0], "components": [{"type": "VirtualCamera", "halfHeight": 6}]},
+      {"name": "Hero", "id": "hero", "position": [0, 3], "components": [{"type": "YBasedDepthMap", "MaxY": 4},
+        {"type": "CameraMixer", "priority": 1, "first": "#far", "second": "#near"},
+        {"type": "MixingCamreController", "_trackedObject": "#hero", "_cam": "#hero", "_depthMap": "#hero"}]}])"));
+    stage.Run("frames 1\nexpect Camera.halfHeight 3\nexpect Camera:Transform.position [2, 0, 0]");
+}
+
+TEST(Parallax, CurveItemsGoAgainstTheCameraAndLevelObjectsWithIt) {
+    Stage stage;
+    ASSERT_TRUE(stage.Start(R"([{"name": "Camera", "position": [1, 0], "components": [{"type": "Camera"}]},
+      {"name": "Item", "id": "item", "position": [10, 1, 5], "components": [{"type": "ParallaxItem"}]},
+      {"name": "Hill", "id": "hill", "position": [10, 1]},
+      {"name": "Managers", "components": [
+        {"type": "ParallaxManager", "objects": ["#item", null], "referenceCameraPosition": [1, 0], "XParallax": [[0, 0], [10, 1]]},
+        {"type": "Pravik.CameraUtils.ParallaxManager", "autoUpdateReferencePosition": true, "levels": [{"xYRatio": [0.5, 0], "objects": [null, "#hill"]}]}]}])"));
+    stage.Run(R"(call Camera:Transform.position [5, 3]
+        frames 1
+        expect Item:Transform.position [8, 1, 5]
+        expect Hill:Transform.position [12, 1, 0]
+        call ParallaxManager.ResetPositions
+        expect Item:Transform.position [10, 1, 5]
+        expect Camera:Transform.position [1, 0, 0])");
+}
+
+} // namespace
