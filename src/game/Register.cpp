@@ -20,6 +20,7 @@ void RegisterSkeletonComponents(Engine::Runtime& runtime);
 void RegisterSpeechAndVideo(Engine::Runtime& runtime);
 void RegisterInteractions(Engine::Runtime& runtime);
 void RegisterWalking(Engine::Runtime& runtime);
+void RegisterOverlays(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
     Engine::RegisterEngine(runtime);
@@ -36,6 +37,7 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterSpeechAndVideo(runtime);
     RegisterInteractions(runtime);
     RegisterWalking(runtime);
+    RegisterOverlays(runtime);
 
     runtime.GetTypes().Add<GameManager>();
     runtime.StartingUp.Add(nullptr, GameManager::SpawnManager);

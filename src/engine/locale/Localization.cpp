@@ -12,7 +12,12 @@ void Locale::Describe(Type<Locale>& type) {
 
 const std::string* Locale::Find(std::string_view key) const {
     const auto found = _entries.find(key);
-    return found == _entries.end() ? nullptr : &found->second;
+    return found == _entries.end() ? nullptr : &found->second.text;
+}
+
+const std::string* Locale::TableOf(std::string_view key) const {
+    const auto found = _entries.find(key);
+    return found == _entries.end() ? nullptr : &found->second.table;
 }
 
 void Locale::LoadTables() {
@@ -26,7 +31,7 @@ void Locale::LoadTables() {
         try {
             FromValue(json, table, content);
             for (auto& [key, text] : table)
-                if (!_entries.emplace(key, std::move(text)).second)
+                if (!_entries.emplace(key, Entry{std::move(text), name.substr(0, name.find('.'))}).second)
                     throw PlacedError(key, "this key is used twice");
         } catch (const Error& failure) {
             throw Error("{}: {}", path, failure.what());

@@ -22,12 +22,18 @@ public:
 
     /// Null when no table has the key.
     const std::string* Find(std::string_view key) const;
+    /// The name of the table that has the key; null when none has.
+    const std::string* TableOf(std::string_view key) const;
     void LoadTables();
 
 private:
+    struct Entry {
+        std::string text, table;
+    };
+
     std::string _code;
     std::vector<Ref<Asset>> _metadata;
-    std::map<std::string, std::string, std::less<>> _entries;
+    std::map<std::string, Entry, std::less<>> _entries;
 };
 
 /// The languages of `game.json`, as `Service<Localization>()`. Initialising takes a frame for each.

@@ -72,3 +72,18 @@ TEST(Parallax, CurveItemsGoAgainstTheCameraAndLevelObjectsWithIt) {
 }
 
 } // namespace
+
+TEST(Viewport, TapsLandWhereTheyPointAtEverySizeAndNotInTheBars) {
+    Stage stage(Stage::Bundled);
+    ASSERT_TRUE(stage.Start(R"([{"template": "templates/scenery/Camera.json"},
+      {"name": "Ground", "components": [{"type": "NavMesh", "outline": [[-20, -9], [20, -9], [20, 9], [-20, 9]]}]},
+      {"template": "templates/characters/Steering.json"}, {"template": "templates/characters/Child.json"}])"));
+    const struct {
+        const char *size, *tap, *inBar;
+        Vec2 arrival;
+    } cases[] = {{"1620 1215", "1110 808", "800 30", {3, -2}}, {"1260 540", "230 420", "40 300", {-8, -3}}};
+    for (const auto& c : cases) {
+        stage.Run(fmt::format("size {}\nframes 2\ntap {}\nseconds 5\ntap {}\nseconds 1", c.size, c.tap, c.inBar));
+        EXPECT_LT(glm::length(Vec2(stage.Object("Child").GetTransform().Position()) - c.arrival), 0.05f) << c.size;
+    }
+}
