@@ -77,17 +77,14 @@ void Rendering::Sort() {
 void Rendering::DrawRange(std::size_t first, std::size_t count) {
     for (const Entry& entry : std::span(_entries).subspan(count ? first : 0, count)) {
         SpriteMask* mask = entry.sortable->mask.Get();
-        std::span<const Rect> solid;
-        if (mask) {
-            Guarded(mask, [&] { solid = mask->SolidArea(); });
+        if (mask)
             _painter.BeginMask();
-        }
         if (entry.asGroup)
             DrawRange(entry.asGroup->_firstMember, entry.asGroup->_memberCount);
         else
             Guarded(entry.sortable, [&] { static_cast<Renderer*>(entry.sortable)->Draw(_painter); });
         if (mask)
-            _painter.EndMask(mask->GetTransform().LocalToWorld(), solid);
+            _painter.EndMask(mask->GetTransform().LocalToWorld(), mask->SolidArea());
     }
 }
 

@@ -49,7 +49,9 @@ std::span<const Rect> SpriteMask::SolidArea() {
     for (const auto& [known, area] : _traced)
         if (known == sprite)
             return area;
-    return _traced.emplace_back(sprite, Trace(*sprite)).second;
+    std::vector<Rect>& area = _traced.emplace_back(sprite, std::vector<Rect>()).second;
+    Guarded(this, [&] { area = Trace(*sprite); });
+    return area;
 }
 
 } // namespace Engine

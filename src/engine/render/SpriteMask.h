@@ -11,7 +11,7 @@ class SpriteMask final : public Component {
 public:
     static void Describe(Type<SpriteMask>& type);
 
-    /// The solid part as rectangles that do not overlap, in the object's space.
+    /// The solid part as rectangles that do not overlap, in the object's space. An unreadable sprite has none.
     std::span<const Rect> SolidArea();
 
     Ref<Sprite> sprite;

@@ -19,11 +19,10 @@ void RegisterUtil(Engine::Runtime& runtime) {
     types.Add<LineRendererUtils>().Add<LocalizationEvent>().Add<RuntimePlatformEventTrigger>();
     types.Add<RandomTrigger>().Add<RandomPositionBetweenPoints>();
     types.Add<StringSequencer>().Add<LocaleDescription>();
+    types.Add<TransformManipulator>();
 
     auto& store = Engine::Service<Engine::SaveStore>();
     store.AddAdapter<TransformSaveAdapter>();
-    types.Add<LineRendererUtils>().Add<RuntimePlatformEventTrigger>();
-    types.Add<RandomTrigger>().Add<RandomPositionBetweenPoints>().Add<TransformManipulator>();
 }
 
 } // namespace Quorvel
