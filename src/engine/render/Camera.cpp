@@ -35,7 +35,8 @@ void Camera::OnDisable() {
 
 Rect Camera::ScreenRect() const {
     const Vec2 screen = ScreenSize();
-    const Vec2 corner = viewport.Min() * screen, size = glm::max(viewport.Size() * screen, Vec2(1));
+    const Vec2 corner = glm::round(viewport.Min() * screen),
+               size = glm::max(glm::round(viewport.Size() * screen), Vec2(1));
     return {corner.x, corner.y, size.x, size.y};
 }
 

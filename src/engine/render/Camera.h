@@ -15,7 +15,7 @@ public:
     /// The first of the running cameras; null when there is none.
     static Camera* Main();
 
-    /// The part of the screen that it draws to.
+    /// The part of the screen that it draws to, in whole pixels.
     Rect ScreenRect() const;
     void SetScreenRect(Rect pixels);
     float Aspect() const;

@@ -106,7 +106,9 @@ Texture::Raster& TextureCache::AddRaster(Texture& texture, float scale) {
         texture._changed = area;
     else
         _jobs.push_back({&texture, id, scale, area});
-    return rasters.emplace_back(Texture::Raster{id, scale, _frame, texture._svg.empty() ? Vec2(1) : exact / whole});
+    // The display refuses a whole batch for one texture coordinate that is a hair beyond the edge.
+    const Vec2 extent = texture._svg.empty() ? Vec2(1) : glm::min(exact / whole, Vec2(1));
+    return rasters.emplace_back(Texture::Raster{id, scale, _frame, extent});
 }
 
 void TextureCache::Render(Job& job) {

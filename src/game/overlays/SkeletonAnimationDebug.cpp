@@ -107,7 +107,8 @@ void SkeletonAnimationDebug::OnOverlay(Engine::Gui& gui) {
     gui.Label("Skeleton Animation Debug (SAD)");
     gui.FlexibleSpace();
     gui.EndRow();
-    row("Skeleton", Selected() ? Selected()->Name() : "", &SkeletonAnimationDebug::CycleSkeleton, _skeletonIndex, SkeletonCount());
+    row("Skeleton", Selected() ? Selected()->Name() : "", &SkeletonAnimationDebug::CycleSkeleton, _skeletonIndex,
+        SkeletonCount());
     row("Animation", CurrentAnimName(), &SkeletonAnimationDebug::CycleAnimation, _animationIndex, AnimLength());
     if (gui.Button("Close"))
         CloseMenu();

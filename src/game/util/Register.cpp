@@ -17,9 +17,8 @@ void RegisterUtil(Engine::Runtime& runtime) {
     types.Add<TimedTriggerBase>().Add<TimedTrigger>().Add<RandomChronoTrigger>();
     types.Add<Pravik::TimeUtils::RandomTimedEvent>();
     types.Add<LineRendererUtils>().Add<LocalizationEvent>().Add<RuntimePlatformEventTrigger>();
-    types.Add<RandomTrigger>().Add<RandomPositionBetweenPoints>();
+    types.Add<RandomTrigger>().Add<RandomPositionBetweenPoints>().Add<TransformManipulator>();
     types.Add<StringSequencer>().Add<LocaleDescription>();
-    types.Add<TransformManipulator>();
 
     auto& store = Engine::Service<Engine::SaveStore>();
     store.AddAdapter<TransformSaveAdapter>();

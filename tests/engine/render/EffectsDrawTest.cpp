@@ -90,6 +90,16 @@ TEST_F(EffectsDraw, AClearAtTheCamerasStartFillsTheBarsToo) {
     EXPECT_EQ(At(-6, 0) + At(0.5f, 0), "gb");
 }
 
+TEST_F(EffectsDraw, ADrawingShowsAtEveryScreenSize) {
+    stage.File("odd.svg", R"(<svg width="140" height="146"><rect width="140" height="146" fill="#ffffff"/></svg>)");
+    Show(R"({"type": "SpriteRenderer", "sprite": "odd.svg"})");
+    stage.Run("call Camera.halfHeight 5.4");
+    for (const int height : {720, 180, 360, 768}) {
+        stage.Run(fmt::format("size 200 {}", height));
+        EXPECT_EQ(stage.Pixel(100, height / 2).r, 255) << height;
+    }
+}
+
 TEST(CameraRig, FollowsWithinBoundsAndYieldsToAHigherPriority) {
     Stage stage;
     ASSERT_TRUE(stage.Start(R"([{"name": "Camera", "components": [{"type": "Camera"}, {"type": "CameraRig"}]},

@@ -11,9 +11,9 @@ namespace {
 constexpr const char* Limited = R"([{"name": "Camera", "components": [{"type": "Camera", "background": "#ffffff"},
     {"type": "ViewportController", "_minAspectRatio": 1.5, "_maxAspectRatio": 2, "_blendDuration": 1}]}])";
 
-Vec4 RoundedViewport(Stage& stage) {
+Vec4 PixelRectOf(Stage& stage) {
     const Rect rect = stage.Get<Camera>().ScreenRect();
-    return glm::round(Vec4(rect.Min(), rect.Size()));
+    return {rect.Min(), rect.Size()};
 }
 
 TEST(Viewport, BarsFollowTheWindowsSize) {
@@ -23,7 +23,7 @@ TEST(Viewport, BarsFollowTheWindowsSize) {
         {"1600 900", {0, 0, 1600, 900}}, {"1200 900", {0, 50, 1200, 800}}, {"2100 900", {150, 0, 1800, 900}}};
     for (const auto& [size, rect] : cases) {
         stage.Run(fmt::format("size {}\nframes 1", size));
-        EXPECT_EQ(RoundedViewport(stage), rect) << size;
+        EXPECT_EQ(PixelRectOf(stage), rect) << size;
     }
     EXPECT_EQ(stage.Pixel(140, 450).r, 0);
     EXPECT_EQ(stage.Pixel(160, 450).r, 255);
@@ -35,12 +35,12 @@ TEST(Viewport, OneLimitBlendsAndTheOtherStays) {
     stage.Run("size 1600 900\nframes 1\ncall ViewportController.ChangeMin 2\nframes 29");
     EXPECT_NEAR(std::stof(stage.Print("ViewportController._minAspectRatio")), 1.75f, 0.01f);
     stage.Run("until ViewportController._isBlending false\nexpect ViewportController._maxAspectRatio 2");
-    EXPECT_EQ(RoundedViewport(stage), Vec4(0, 50, 1600, 800));
+    EXPECT_EQ(PixelRectOf(stage), Vec4(0, 50, 1600, 800));
 
     stage.Run("call ViewportController.SetBlendDuration -1\ncall ViewportController.ChangeMin 1.2\ncall "
               "ViewportController.ChangeMax 1.5");
     EXPECT_THAT(stage.TakeWarnings(), testing::HasSubstr("with a negative value"));
-    EXPECT_EQ(RoundedViewport(stage), Vec4(125, 0, 1350, 900));
+    EXPECT_EQ(PixelRectOf(stage), Vec4(125, 0, 1350, 900));
 }
 
 TEST(MixingCamera, DepthMovesTheViewBetweenTwoCameras) {
