@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 namespace {
@@ -29,7 +30,9 @@ void AudioSource::Describe(Type<AudioSource>& type) {
 
 AudioSource::AudioSource() : _channel(std::make_shared<Channel>()), _voice(std::make_shared<Voice>()) {}
 
-AudioSource::~AudioSource() = default;
+AudioSource::~AudioSource() {
+    _voice->Stop();
+}
 
 void AudioSource::SetClip(Ref<AudioClip> clip) {
     if (clip == _clip)
@@ -79,7 +82,7 @@ void AudioSource::SetOutput(Ref<AudioBus> bus) {
 }
 
 void AudioSource::Play() {
-    if (!IsRunning())
+    if (!IsEnabled() || !Owner().IsActiveInHierarchy()) // its own OnEnable may be yet to come
         return;
     if (_voice->IsPlaying())
         _voice->Stop();

@@ -53,7 +53,7 @@ void VideoPlayer::Prepare() {
 }
 
 void VideoPlayer::Play() {
-    if (_playing || !IsRunning())
+    if (_playing || !IsEnabled() || !Owner().IsActiveInHierarchy())
         return;
     Prepare();
     if (_open && !_referenceTime && _time >= _open->Length())
