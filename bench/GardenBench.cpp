@@ -28,6 +28,6 @@ void GardenDraw(benchmark::State& state) {
         stage.Pixel(0, 0);
     }
 }
-BENCHMARK(GardenDraw)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GardenDraw)->Arg(720)->Arg(1080)->Iterations(120)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

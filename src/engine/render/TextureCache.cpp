@@ -95,8 +95,9 @@ Texture::Raster& TextureCache::AddRaster(Texture& texture, float scale) {
         _holders.emplace_back(texture);
 
     // A drawing is scaled so that its longer side is a whole number of pixels; the other side may end mid-pixel.
+    // Rounding down could leave a small one too coarse for what asked for it, to be made again on every frame.
     const float longer = std::max(texture._size.x, texture._size.y);
-    scale = std::max(1.f, std::round(longer * scale)) / longer;
+    scale = std::max(1.f, std::ceil(longer * scale - 0.01f)) / longer;
     const Vec2 exact = texture._size * scale, whole = glm::max(glm::ceil(exact - 0.01f), Vec2(1));
     const PixelRect area{0, 0, static_cast<int>(whole.x), static_cast<int>(whole.y)};
     const TextureId id = display.CreateTexture(area.width, area.height);
