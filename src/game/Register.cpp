@@ -20,6 +20,7 @@ void RegisterSkeletonComponents(Engine::Runtime& runtime);
 void RegisterSpeechAndVideo(Engine::Runtime& runtime);
 void RegisterInteractions(Engine::Runtime& runtime);
 void RegisterWalking(Engine::Runtime& runtime);
+void RegisterMenus(Engine::Runtime& runtime);
 void RegisterOverlays(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
@@ -37,6 +38,7 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterSpeechAndVideo(runtime);
     RegisterInteractions(runtime);
     RegisterWalking(runtime);
+    RegisterMenus(runtime);
     RegisterOverlays(runtime);
 
     runtime.GetTypes().Add<GameManager>();
