@@ -17,6 +17,7 @@ void RegisterToolkit(Engine::Runtime& runtime);
 void RegisterScenery(Engine::Runtime& runtime);
 void RegisterCharacters(Engine::Runtime& runtime);
 void RegisterSkeletonComponents(Engine::Runtime& runtime);
+void RegisterCinematics(Engine::Runtime& runtime);
 void RegisterSpeechAndVideo(Engine::Runtime& runtime);
 void RegisterInteractions(Engine::Runtime& runtime);
 void RegisterWalking(Engine::Runtime& runtime);
@@ -35,6 +36,7 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterScenery(runtime);
     RegisterCharacters(runtime);
     RegisterSkeletonComponents(runtime);
+    RegisterCinematics(runtime);
     RegisterSpeechAndVideo(runtime);
     RegisterInteractions(runtime);
     RegisterWalking(runtime);

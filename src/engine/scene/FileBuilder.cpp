@@ -213,25 +213,33 @@ void FileBuilder::CreateInPlace(const Layer& layer, const Value& value, const st
                           value.IsList() ? fmt::format("{}[{}]", place, i) : Join(place, value.Keys()[i]));
 }
 
+std::vector<const FileBuilder::Scope::Entry*> FileBuilder::Scope::Named(std::string_view id) const {
+    std::vector<const Entry*> named;
+    for (auto [match, end] = byId.equal_range(id); match != end; ++match)
+        named.push_back(&entries[match->second]);
+    return named;
+}
+
 void FileBuilder::Declare(Scope& scope, Scope::Entry entry) {
-    for (const Scope::Entry& other : scope.entries)
-        if (other.id == entry.id && other.holder == entry.holder && other.authored != entry.authored)
+    for (const Scope::Entry* other : scope.Named(entry.id))
+        if (other->holder == entry.holder && other->authored != entry.authored)
             throw Error("the id \"{}\" is used twice", entry.id);
+    scope.byId.emplace(entry.id, scope.entries.size());
     scope.entries.push_back(std::move(entry));
 }
 
 Authored& FileBuilder::Lookup(const Scope& scope, std::string_view id, const Authored* holder) {
+    if (const std::size_t slash = id.find('/'); slash != std::string_view::npos)
+        for (const Scope::Entry* outer : scope.Named(id.substr(0, slash)))
+            if (outer->instance)
+                return Lookup(*outer->instance, id.substr(slash + 1), nullptr);
     const Scope::Entry *plain = nullptr, *foreign = nullptr;
     int foreignCount = 0;
-    for (const Scope::Entry& entry : scope.entries) {
-        if (entry.instance && id.starts_with(entry.id) && id.substr(entry.id.size()).starts_with('/'))
-            return Lookup(*entry.instance, id.substr(entry.id.size() + 1), nullptr);
-        if (entry.id != id)
-            continue;
-        if (entry.holder && entry.holder == holder)
-            return *entry.authored;
-        (entry.holder ? foreign : plain) = &entry;
-        foreignCount += entry.holder ? 1 : 0;
+    for (const Scope::Entry* entry : scope.Named(id)) {
+        if (entry->holder && entry->holder == holder)
+            return *entry->authored;
+        (entry->holder ? foreign : plain) = entry;
+        foreignCount += entry->holder ? 1 : 0;
     }
     if (!plain && foreignCount != 1)
         throw Error("\"#{}\" names {} in {}", id, foreignCount ? "several nodes" : "nothing", scope.file);

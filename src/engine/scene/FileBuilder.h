@@ -40,7 +40,10 @@ private:
         std::string file;
         const Scope* outer;
         std::vector<Entry> entries = {};
+        std::multimap<std::string, std::size_t, std::less<>> byId = {}; // into `entries`
         std::map<const Value*, Asset*> inPlace = {};
+
+        std::vector<const Entry*> Named(std::string_view id) const;
     };
 
     /// One record to read into one thing. An override is a later record for the same thing.

@@ -127,6 +127,7 @@ SceneObject& NewObject(std::string name, SceneObject* parent = nullptr);
 SceneObject& Spawn(const SceneObject& original, SceneObject* parent = nullptr);
 /// The same at a position in the world.
 SceneObject& Spawn(const SceneObject& original, Vec3 position, SceneObject* parent = nullptr);
+SceneObject& SpawnWithoutChildren(const SceneObject& original, SceneObject* parent);
 
 // At the end of the frame.
 void Destroy(SceneObject& object);

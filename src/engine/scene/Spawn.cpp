@@ -11,7 +11,7 @@ namespace {
 /// Copies a tree of objects: first the empty shells, then their fields with the inner references re-pointed.
 class Copier final : public Reader {
 public:
-    std::unique_ptr<SceneObject> Shell(const SceneObject& original) {
+    std::unique_ptr<SceneObject> Shell(const SceneObject& original, bool withChildren = true) {
         auto copy = std::make_unique<SceneObject>();
         Pair(original, *copy);
         for (const auto& component : original.Components()) {
@@ -20,7 +20,7 @@ public:
             else if (auto shell = Create(*component))
                 Pair(*component, copy->Attach(std::move(shell)));
         }
-        for (std::size_t i = 0; i < original.ChildCount(); ++i)
+        for (std::size_t i = 0; withChildren && i < original.ChildCount(); ++i)
             copy->Attach(Shell(original.Child(i)));
         return copy;
     }
@@ -68,9 +68,9 @@ private:
     std::unordered_map<const Object*, Handle> _copies;
 };
 
-SceneObject& SpawnAt(const SceneObject& original, const Vec3* position, SceneObject* parent) {
+SceneObject& SpawnAt(const SceneObject& original, const Vec3* position, SceneObject* parent, bool withChildren = true) {
     Copier copier;
-    std::unique_ptr<SceneObject> copy = copier.Shell(original);
+    std::unique_ptr<SceneObject> copy = copier.Shell(original, withChildren);
     // Content that names an object of a resource means the live one, so the copy takes over those names.
     copier.Fill(!original.GetScene() && original.Address().starts_with("resources/"));
     SceneObject* placed = &Service<Scenes>().Place(std::move(copy), parent);
@@ -89,6 +89,10 @@ SceneObject& Spawn(const SceneObject& original, SceneObject* parent) {
 
 SceneObject& Spawn(const SceneObject& original, Vec3 position, SceneObject* parent) {
     return SpawnAt(original, &position, parent);
+}
+
+SceneObject& SpawnWithoutChildren(const SceneObject& original, SceneObject* parent) {
+    return SpawnAt(original, nullptr, parent, false);
 }
 
 } // namespace Engine

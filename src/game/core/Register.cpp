@@ -4,6 +4,8 @@
 #include "game/core/InventoryManager.h"
 #include "game/core/Occluder.h"
 #include "game/core/Quit.h"
+#include "game/core/Rarodo.h"
+#include "game/core/StickerFeedback.h"
 #include "game/core/SceneManager.h"
 #include "game/core/SceneTracker.h"
 #include "game/core/ScriptableVariables.h"
@@ -16,6 +18,7 @@ void RegisterCore(Engine::Runtime& runtime) {
     types.Add<Blackboard>().Add<GameStateListener>();
     types.Add<Occluder>().Add<SceneManager>().Add<SceneTracker>().Add<QuitGame>().Add<ApplicationQuit>();
     types.Add<Item>().Add<InventoryManager>().Add<Sticker>().Add<StickerCollection>().Add<ScriptableFloat>();
+    types.Add<Rarodo>().Add<Feedback>().Add<FeedbackHandler>().Add<StickerFeedback>().Add<StickerEvent>();
 
     auto& store = Engine::Service<Engine::SaveStore>();
     store.AddAdapter<StickerCollectionSaveAdapter>();

@@ -1,4 +1,5 @@
 #include "engine/scene/Runtime.h"
+#include "game/interactions/CutsceneNodes.h"
 #include "game/interactions/FlowNodes.h"
 #include "game/interactions/SceneNodes.h"
 #include "game/interactions/StoryNodes.h"
@@ -13,6 +14,7 @@ void RegisterInteractions(Engine::Runtime& runtime) {
     types.Add<EncounterSetterNodeData>().Add<EncounterCheckNodeData>();
     types.Add<InventoryNodeData>().Add<InventoryCheckNodeData>();
     types.Add<VariableOperatorNodeData>().Add<VariableCheckNodeData>();
+    types.Add<PlayTimelineNodeData>().Add<RandomTimelineNodeData>().Add<StickerNodeData>();
 }
 
 } // namespace Quorvel

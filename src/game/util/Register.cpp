@@ -1,5 +1,6 @@
 #include "engine/scene/Runtime.h"
 #include "engine/store/SaveStore.h"
+#include "game/util/DirectorExtension.h"
 #include "game/util/LineRendererUtils.h"
 #include "game/util/LocaleDescription.h"
 #include "game/util/LocalizationEvent.h"
@@ -19,9 +20,14 @@ void RegisterUtil(Engine::Runtime& runtime) {
     types.Add<LineRendererUtils>().Add<LocalizationEvent>().Add<RuntimePlatformEventTrigger>();
     types.Add<RandomTrigger>().Add<RandomPositionBetweenPoints>().Add<TransformManipulator>();
     types.Add<StringSequencer>().Add<LocaleDescription>();
+    types.Add<TimelineUtils>().Add<DirectorManipulator>();
 
     auto& store = Engine::Service<Engine::SaveStore>();
     store.AddAdapter<TransformSaveAdapter>();
+    store.AddAdapter<LineRendererSaveAdapter>();
+    store.AddAdapter<LineRendererUtilsSaveAdapter>();
+    store.AddAdapter<PolygonCollider2DSaveAdapter>();
+    store.AddAdapter<SkeletonAnimationSaveAdapter>();
 }
 
 } // namespace Quorvel
