@@ -7,9 +7,13 @@
 namespace Engine {
 
 void Transform::Describe(Type<Transform>& type) {
+    // A scale written as [x, y] must not flatten z.
+    const auto setScale = [](Transform& self, Vec3 scale) {
+        self.SetLocalScale({scale.x, scale.y, scale.z == 0 ? self._scale.z : scale.z});
+    };
     type.Field("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition)
         .Field("localEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles)
-        .Field("localScale", &Transform::LocalScale, &Transform::SetLocalScale)
+        .Field("localScale", &Transform::LocalScale, setScale)
         .Property("position", &Transform::Position, &Transform::SetPosition)
         .Property("eulerAngles", &Transform::EulerAngles, &Transform::SetEulerAngles);
 }

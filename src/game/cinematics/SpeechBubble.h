@@ -36,7 +36,6 @@ public:
     Engine::Ref<SubtitleManager> Pool;
 
 private:
-
     void Arrange();
     /// `tailShift` moves it along the top or bottom edge.
     void PlaceQueue(float tailShift);

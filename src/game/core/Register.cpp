@@ -5,11 +5,11 @@
 #include "game/core/Occluder.h"
 #include "game/core/Quit.h"
 #include "game/core/Rarodo.h"
-#include "game/core/StickerFeedback.h"
 #include "game/core/SceneManager.h"
 #include "game/core/SceneTracker.h"
 #include "game/core/ScriptableVariables.h"
 #include "game/core/StickerCollection.h"
+#include "game/core/StickerFeedback.h"
 
 namespace Quorvel {
 

@@ -1,0 +1,58 @@
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+
+namespace {
+
+MATCHER_P3(IsAbout, r, g, b, "") {
+    *result_listener << int{arg.r} << " " << int{arg.g} << " " << int{arg.b};
+    return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
+
+// With a half height of 3.6, a unit is 100 pixels and the origin is at (640, 360).
+class Pictures : public testing::Test {
+protected:
+    void Show(const std::string& objects) {
+        stage.File("white.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#fff"/></svg>)");
+        ASSERT_TRUE(stage.Start(
+            R"([{"components": [{"type": "Camera", "halfHeight": 3.6, "background": "#ffffff"}]},)" + objects + "]"));
+    }
+
+    Testing::Stage stage;
+};
+
+TEST_F(Pictures, OrderTintAndTransparencyDecideEachPixel) {
+    Show(R"(
+      {"components": [{"type": "SpriteRenderer", "sprite": "white.svg", "color": "#ff000080", "order": 2}]},
+      {"position": [0.5, 0], "components": [{"type": "SpriteRenderer", "sprite": "white.svg", "color": "#0000ff", "order": 1}]},
+      {"position": [1, 0], "components": [{"type": "SortingGroup"}], "children": [
+        {"components": [{"type": "SpriteRenderer", "sprite": "white.svg", "color": "#00ff00", "order": 9}]},
+        {"components": [{"type": "SpriteRenderer", "sprite": "white.svg", "color": "#000000", "order": 8}]}]})");
+    EXPECT_THAT(stage.Pixel(610, 360), IsAbout(255, 127, 127));
+    EXPECT_THAT(stage.Pixel(660, 360), IsAbout(128, 0, 127));
+    EXPECT_THAT(stage.Pixel(710, 360), IsAbout(0, 0, 255));
+    EXPECT_THAT(stage.Pixel(770, 360), IsAbout(0, 255, 0));
+}
+
+TEST_F(Pictures, AnEnlargedPictureHasNoDarkFringeAndFlipsAsTold) {
+    const Color32 clear{0, 0, 0, 0}, white{255, 255, 255, 255}, red{255, 0, 0, 255};
+    stage.File("dots.png", Picture{2, 2, {white, clear, red, red}}.EncodePng()); // red on top
+    Show(R"({"scale": 100, "components": [{"type": "SpriteRenderer", "sprite": "dots.png"}]})");
+    EXPECT_THAT(stage.Pixel(640, 280), IsAbout(255, 0, 0));
+    EXPECT_THAT(stage.Pixel(640, 440), IsAbout(255, 255, 255));
+    stage.Run("call SpriteRenderer.flipY true");
+    EXPECT_THAT(stage.Pixel(640, 440), IsAbout(255, 0, 0));
+}
+
+TEST_F(Pictures, ADrawingStaysSharpWhenTheScreenGrows) {
+    stage.File("half.svg", R"(<svg width="100" height="100"><rect width="50" height="100" fill="#000"/></svg>)");
+    Show(R"({"components": [{"type": "SpriteRenderer", "sprite": "half.svg"}]})");
+    stage.Pixel(0, 0);
+    stage.Run("size 2880 2880");
+    EXPECT_THAT(stage.Pixel(1438, 1440), IsAbout(0, 0, 0));
+    EXPECT_THAT(stage.Pixel(1441, 1440), IsAbout(255, 255, 255));
+}
+
+} // namespace

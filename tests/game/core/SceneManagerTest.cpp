@@ -1,0 +1,45 @@
+#include "game/core/SceneManager.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+using namespace Quorvel;
+
+namespace {
+
+class SceneLoads : public testing::Test {
+protected:
+    SceneLoads() {
+        stage.File("scenes/Next.json", R"({"objects": []})").File("scenes/Broken.json", R"({"objects": [{"nam": 1}]})");
+        stage.Start();
+        stage.Run("call SaveManager.SetProfile \"ann\"\ncall GameManager.EnterGame");
+        SceneManager& scenes = stage.Get<SceneManager>();
+        scenes.SceneUnload.Add(nullptr, [this] { heard += "unload(" + stage.Print("Cover:Image.color") + ") "; });
+        scenes.SceneLoaded.Add(nullptr, [this](const std::string& name) { heard += name; });
+        scenes.OnNextUnload(nullptr, [this] { heard += "once "; });
+    }
+
+    void Load(const std::string& scene) {
+        stage.Get<SceneManager>().Load(scene);
+        stage.Run("until SceneManager.IsLoading false\nexpect Cover:SceneObject.active false");
+    }
+
+    Testing::Stage stage{Testing::Stage::Bundled};
+    std::string heard;
+};
+
+TEST_F(SceneLoads, TheSceneChangesBehindTheWholeCover) {
+    Load("Next");
+    EXPECT_EQ(heard, "unload(\"#2f3566\") once Next");
+    stage.Run("expect SceneManager.PreviousScene \"scenes/Test.json\"");
+}
+
+TEST_F(SceneLoads, ABrokenSceneChangesNothingAndDropsItsOneShotHandler) {
+    Load("Broken");
+    EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("scenes/Broken.json"));
+    stage.Run("expect SceneManager.ActiveScene \"scenes/Test.json\"\nexpect GameManager.SavedScene \"\"");
+    Load("Next");
+    EXPECT_EQ(heard, "unload(\"#2f3566\") Next");
+}
+
+} // namespace

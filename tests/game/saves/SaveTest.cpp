@@ -1,0 +1,206 @@
+#include "game/saves/SaveManager.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+using namespace Quorvel;
+using testing::HasSubstr;
+
+namespace {
+
+class Saves : public testing::Test {
+protected:
+    Saves() {
+        stage.File("data/things.json", R"([{"type": "Item", "id": "key"}, {"type": "Item", "id": "cup"},
+          {"type": "ScriptableFloat", "id": "score", "_initialValue": 1},
+          {"type": "EncounterContainer", "id": "story", "_nodeLinks": [["A", "B"]], "_nodes": [
+            {"type": "EncounterNodeData", "Guid": "A", "Label": "A"}, {"type": "EncounterNodeData", "Guid": "B", "Label": "B"}]}])");
+        stage.File("scenes/Overlay.json", R"({"objects": []})");
+        SetRoom(Marked("ball") + "," + Marked("cat"));
+    }
+
+    static std::string Marked(const std::string& id) {
+        return fmt::format(
+            R"({{"name": "{0}", "id": "{0}", "components": [{{"type": "AutoSave", "components": ["#{0}"]}}]}})", id);
+    }
+
+    void SetRoom(const std::string& objects) {
+        stage.File("scenes/Room.json",
+                   R"({"objects": [{"components": [{"type": "AutoSaveManager"}]},)" + objects + "]}");
+    }
+
+    /// A new run, in which that child enters the room.
+    void Play(const std::string& profile) {
+        stage.Restart();
+        stage.Start();
+        stage.Frames();
+        stage.Run("call SaveManager.SetProfile \"" + profile + R"("
+                  call GameManager.LoadProfile
+                  call GameManager.EnterGame
+                  call SceneManager.Load "scenes/Room.json"
+                  until SceneManager.IsLoading false)");
+    }
+
+    std::string PathOf(const std::string& profile) const {
+        return stage.DataFolder() + "/Quorvel_fear/" + profile + "/GameData.json";
+    }
+    std::string FileOf(const std::string& profile) { return stage.Files().Read(PathOf(profile)); }
+    void Replace(const std::string& profile, const std::string& from, const std::string& to) {
+        std::string text = FileOf(profile);
+        stage.Files().Write(PathOf(profile), text.replace(text.find(from), from.size(), to));
+    }
+    std::string Listed() {
+        std::string guids;
+        for (const Profile& profile : stage.Get<SaveManager>().Profiles())
+            guids += profile.Guid + " ";
+        return guids;
+    }
+
+    Testing::Stage stage{Testing::Stage::Game};
+};
+
+TEST_F(Saves, TheNextRunFindsEverythingAndAnotherChildFindsNothing) {
+    Play("ann");
+    stage.Run(R"(call InventoryManager.Receive "data/things.json#key"
+                 call StickerCollection.Obtain "data/stickers.json#moon"
+                 call EncounterContainer.Raise "B"
+                 call ScriptableFloat.Value 2.5
+                 call ball:Transform.position [3, 4]
+                 call cat:SceneObject.SetActive false
+                 call Blackboard.ShowSubtitles false)");
+    Options::Update();
+    stage.Get<SaveManager>().RequireProfile().Options.Sound.SetVolume("MusicVolume", 0.25f);
+    stage.Run("call SaveManager.SaveProfile\nquit");
+
+    Play("ann");
+    stage.Run(R"(expect InventoryManager.Inventory ["key"]
+                 expect StickerCollection._collection {"moon": true, "star": false}
+                 expect data/things.json#A:EncounterNodeData.IsActive true
+                 expect EncounterContainer.Heads ["B"]
+                 expect ScriptableFloat.Value 2.5
+                 expect ball:Transform.position [3, 4, 0]
+                 expect cat:SceneObject.active false
+                 expect Blackboard.ShowSubtitles false
+                 expect GameManager.SavedScene "scenes/Room.json")");
+    Options::Update();
+    float music = 0;
+    stage.Get<SaveManager>().RequireProfile().Options.Sound.GetVolume("MusicVolume", music);
+    EXPECT_NEAR(music, 0.25f, 1e-4);
+
+    stage.Run(R"(call SaveManager.SetProfile null
+                 call GameManager.LoadProfile
+                 expect InventoryManager.Inventory []
+                 expect StickerCollection.ObtainedCount 0
+                 expect EncounterContainer.Heads []
+                 expect ScriptableFloat.Value 1
+                 expect Blackboard.ShowSubtitles true
+                 expect GameManager.SavedScene "")");
+    EXPECT_THAT(Listed(), testing::MatchesRegex("(ann )?[0-9a-f-]{36} (ann )?"));
+    EXPECT_EQ(stage.TakeErrors(), "");
+}
+
+TEST_F(Saves, WhicheverFileOperationFailsTheOldFileOrTheNewRemains) {
+    Play("ann");
+    bool failed = true;
+    for (int operation = 0; failed; ++operation) {
+        stage.Run("call SaveManager.SaveToFile");
+        const std::string before = FileOf("ann");
+        stage.Run(fmt::format("call ScriptableFloat.Value {}", operation + 10));
+        stage.Files().failAfter = operation;
+        stage.Run("call SaveManager.SaveToFile");
+        failed = std::exchange(stage.Files().failAfter, -1) < 0;
+        EXPECT_EQ(FileOf("ann") == before, failed) << operation;
+        EXPECT_EQ(stage.TakeErrors().find(PathOf("ann")) != std::string::npos, failed);
+        EXPECT_GE(operation, failed ? 0 : 3);
+    }
+    EXPECT_EQ(stage.Files().List(stage.DataFolder() + "/Quorvel_fear/ann").size(), 1u);
+}
+
+TEST_F(Saves, ListingWritesNothingAndADamagedSaveIsLeftOutAndLeftAlone) {
+    for (const char* child : {"ann", "bob", "cut", "nameless"})
+        Play(child);
+    Replace("bob", R"("Guid": "bob")", R"("Guid": "../ann")");
+    Replace("cut", "}", "");
+    Replace("nameless", "Profile-", "Other-");
+    const std::string cut = FileOf("cut"), nameless = FileOf("nameless");
+
+    Play("ann");
+    stage.Run("call SaveManager.SaveToFile");
+    const int writes = stage.Files().writeCount;
+    EXPECT_EQ(Listed(), "ann bob ");
+    EXPECT_EQ(stage.Files().writeCount, writes);
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr(PathOf("cut") + ": bad JSON"));
+    stage.Run("expect SaveManager._profileGuid \"ann\"");
+
+    for (const char* child : {"cut", "nameless"}) {
+        Play(child);
+        stage.Run("expect SaveManager.CurrentProfile null\ncall ScriptableFloat.Value 9\ncall "
+                  "SaveManager.DeleteProfile\nquit");
+    }
+    EXPECT_EQ(FileOf("cut"), cut);
+    EXPECT_EQ(FileOf("nameless"), nameless);
+}
+
+TEST_F(Saves, DeletingTakesOnlyTheCurrentProfileAndAGuidCannotLeaveTheFolder) {
+    Play("ann");
+    Play("bob");
+    for (const char* guid : {"..", "../x", "a/b", "/tmp"}) {
+        EXPECT_EQ(stage.Get<SaveManager>().SetProfile(guid), nullptr);
+        EXPECT_THAT(stage.TakeErrors(), HasSubstr(guid));
+    }
+    stage.Run("call ScriptableFloat.Value 9\ncall SaveManager.DeleteProfile\ncall SaveManager.DeleteProfile");
+    EXPECT_EQ(Listed(), "ann ");
+    stage.Run("call SaveManager.SetProfile \"bob\"\ncall GameManager.LoadProfile\nexpect ScriptableFloat.Value 1");
+}
+
+TEST_F(Saves, ASaveFromOtherContentLosesOnlyWhatIsGone) {
+    Play("ann");
+    stage.Run(R"(call InventoryManager.Receive "data/things.json#key"
+                 call InventoryManager.Receive "data/things.json#cup"
+                 call StickerCollection.Obtain "data/stickers.json#moon"
+                 call ScriptableFloat.Value 7
+                 quit)");
+    Replace("ann", R"("star")", R"("retired")");
+    Replace("ann", R"("_value": 7)", R"("_value": "seven")");
+    stage.File("data/things.json", R"([{"type": "Item", "id": "cup"}, {"type": "ScriptableFloat", "id": "score"}])");
+    SetRoom(Marked("ball") + R"(, {"name": "Bystander"})");
+    stage.TakeWarnings();
+
+    Play("ann");
+    stage.Run(R"(expect InventoryManager.Inventory ["cup"]
+                 call StickerCollection.Obtain "data/stickers.json#star"
+                 expect StickerCollection.ObtainedCount 2
+                 expect Bystander:SceneObject.active true)");
+    EXPECT_THROW(stage.Object("cat"), Engine::Error);
+    EXPECT_THAT(stage.TakeWarnings(),
+                testing::AllOf(HasSubstr("no longer exist"), HasSubstr("Sanitizing auto save 'sc_Room'")));
+    EXPECT_THAT(stage.TakeErrors(),
+                testing::MatchesRegex("[^\n]*GameData.json: ScriptableVariable-[^\n]*_value: [^\n]*\n"));
+}
+
+TEST_F(Saves, OnlySingleLoadsInPlayAreRecordedAndAResetKeepsStickers) {
+    Play("ann");
+    stage.Run(R"(call GameManager.EnterGame
+                 call SceneManager.Load ["scenes/Overlay.json", "Additive"]
+                 frames 3
+                 expect SceneManager.PreviousScene "scenes/Room.json"
+                 call GameManager.ExitGame
+                 call SceneManager.Load "Test"
+                 frames 3
+                 expect GameManager.SavedScene "scenes/Room.json"
+                 call StickerCollection.Obtain "data/stickers.json#moon"
+                 call EncounterContainer.Raise "A"
+                 call GameManager.NewGame
+                 expect GameManager.SavedScene ""
+                 expect EncounterContainer.Heads []
+                 expect StickerCollection.ObtainedCount 1)");
+}
+
+TEST_F(Saves, QuittingInMidInteractionWritesNothing) {
+    Play("ann");
+    const std::string before = FileOf("ann");
+    stage.Run("call ScriptableFloat.Value 9\ncall Blackboard.SetStateBusy\nquit");
+    EXPECT_EQ(FileOf("ann"), before);
+}
+
+} // namespace
