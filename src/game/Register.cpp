@@ -21,6 +21,7 @@ void RegisterCinematics(Engine::Runtime& runtime);
 void RegisterSpeechAndVideo(Engine::Runtime& runtime);
 void RegisterInteractions(Engine::Runtime& runtime);
 void RegisterWalking(Engine::Runtime& runtime);
+void RegisterWisps(Engine::Runtime& runtime);
 void RegisterMenus(Engine::Runtime& runtime);
 void RegisterOverlays(Engine::Runtime& runtime);
 
@@ -40,6 +41,7 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterSpeechAndVideo(runtime);
     RegisterInteractions(runtime);
     RegisterWalking(runtime);
+    RegisterWisps(runtime);
     RegisterMenus(runtime);
     RegisterOverlays(runtime);
 

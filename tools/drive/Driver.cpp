@@ -113,6 +113,11 @@ SceneObject& FindObject(std::string_view pathEnd) {
     throw NotThere("there is no object {}", pathEnd);
 }
 
+SceneObject* FindActiveObject(std::string_view pathEnd) {
+    auto* found = static_cast<SceneObject*>(FindInScenes(pathEnd, Wanted::Of<SceneObject>()));
+    return found && found->IsActiveInHierarchy() ? found : nullptr;
+}
+
 Driver::Driver(ScriptedHost& host, Runtime& runtime) : _host(host), _runtime(runtime) {
     output = [](const std::string& line) { fmt::print("{}\n", line); };
     const auto frameCount = [](float count) {
@@ -147,7 +152,7 @@ Driver::Driver(ScriptedHost& host, Runtime& runtime) : _host(host), _runtime(run
 
 void Driver::AddChecks() {
     AddCommand("print", [this](Words& words) { output(Get(words.Next()).Dump()); });
-    AddCommand("until", [this](Words& words) { Until(words); });
+    AddCommand("until", [this](Words& words) { Until(words, [this] { Frames(1); }); });
     AddCommand("expect", [this](Words& words) {
         const Value found = Get(words.Next());
         if (found != Value::Parse(words.Rest()))
@@ -199,10 +204,10 @@ void Driver::Call(Words& words) {
     Guarded(&target.object, [&] { call.Run(target.object); });
 }
 
-void Driver::Until(Words& words) {
+void Driver::Until(Words& words, const std::function<void()>& step) {
     const std::string member = words.Next();
     const Value wanted = Value::Parse(words.Rest());
-    for (int frame = 0;; ++frame, Frames(1)) {
+    for (const std::int64_t start = Time::Frame();; step()) {
         std::string state;
         try {
             const Value found = Get(member);
@@ -212,7 +217,8 @@ void Driver::Until(Words& words) {
         } catch (const NotThere& absence) {
             state = absence.what();
         }
-        if (frame == UntilSeconds * FramesPerSecond || _runtime.HasQuit())
+        const std::int64_t frame = Time::Frame() - start;
+        if (frame >= UntilSeconds * FramesPerSecond || _runtime.HasQuit())
             throw CheckFailed("{} after {} s", state, frame / FramesPerSecond);
     }
 }

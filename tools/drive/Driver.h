@@ -41,6 +41,8 @@ public:
     void Frames(int count);
     /// "Type.member" or "WHERE:Type.member".
     Engine::Value Get(const std::string& member);
+    /// Takes "MEMBER JSON", and repeats the step, which must let time pass, until that holds.
+    void Until(Words& words, const std::function<void()>& step);
     /// Draws the game as it stands.
     Engine::Picture Screenshot();
 
@@ -53,7 +55,6 @@ public:
 private:
     void AddChecks();
     void Call(Words& words);
-    void Until(Words& words);
 
     ScriptedHost& _host;
     Engine::Runtime& _runtime;
@@ -62,5 +63,7 @@ private:
 
 /// By the end of its path of names, an active one first. Throws when there is none.
 Engine::SceneObject& FindObject(std::string_view pathEnd);
+/// Null unless one is active.
+Engine::SceneObject* FindActiveObject(std::string_view pathEnd);
 
 } // namespace Drive

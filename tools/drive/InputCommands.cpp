@@ -44,18 +44,10 @@ public:
     }
 
     void Move(Words& words) {
-        if (words.StartsWithNumber()) {
-            _position = {words.NextNumber(), words.NextNumber()};
-        } else {
-            const SceneObject& object = FindObject(words.Next());
-            const Vec2 point = ScreenPointOf(object), screen = ScreenSize();
-            if (!Rect{0, 0, screen.x, screen.y}.Contains(point))
-                throw CheckFailed("{} is off the screen", object.Name());
-            _position = {point.x, screen.y - point.y};
-        }
-        if (!_touches || _held) // a finger in the air is nowhere
-            Queue(PositionEvent());
-        _driver.Frames(1);
+        if (words.StartsWithNumber())
+            MoveTo({words.NextNumber(), words.NextNumber()});
+        else
+            MoveTo(FindObject(words.Next()));
     }
 
     void Press(bool down) {
@@ -66,9 +58,20 @@ public:
     }
 
     void Tap(Words& words) {
-        Move(words);
-        Press(true);
-        Press(false);
+        Words ahead = words;
+        const std::string name = ahead.Next();
+        if (ahead.IsEmpty() || ahead.Next() != "until") {
+            Move(words);
+            return Click();
+        }
+        words = ahead;
+        _driver.Until(words, [&] {
+            const SceneObject* object = FindActiveObject(name);
+            if (!object)
+                return _driver.Frames(1);
+            MoveTo(*object);
+            Click();
+        });
     }
 
     void Scroll(Words& words) { Send({Device::Mouse, "scroll", {0, words.NextNumber()}}); }
@@ -96,6 +99,25 @@ public:
     }
 
 private:
+    void MoveTo(const SceneObject& object) {
+        const Vec2 point = ScreenPointOf(object), screen = ScreenSize();
+        if (!Rect{0, 0, screen.x, screen.y}.Contains(point))
+            throw CheckFailed("{} is off the screen", object.Name());
+        MoveTo({point.x, screen.y - point.y});
+    }
+
+    void MoveTo(Vec2 position) {
+        _position = position;
+        if (!_touches || _held) // a finger in the air is nowhere
+            Queue(PositionEvent());
+        _driver.Frames(1);
+    }
+
+    void Click() {
+        Press(true);
+        Press(false);
+    }
+
     static void PushStick(Vec2& stick, const std::string& side, Words& words) {
         if (side == "/x" || side == "/right" || side == "/left") {
             stick.x = words.NextNumber() * (side == "/left" ? -1.f : 1.f);

@@ -46,9 +46,6 @@ public:
         return chosen;
     }
 
-private:
-    friend class WeightedRandom;
-
     /// An index, or -1.
     template <class Range, class WeightOf>
     static int Draw(const Range& range, float total, WeightOf weightOf) {
@@ -60,6 +57,7 @@ private:
         return -1;
     }
 
+private:
     template <class T>
     static T At(const std::vector<T>& pool, int index) {
         return index < 0 ? T{} : pool[index];
