@@ -3,6 +3,10 @@
 #include "engine/scene/Component.h"
 #include "game/minigames/wisps/WavePart.h"
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Quorvel {
 
 struct Wave {
@@ -12,6 +16,7 @@ struct Wave {
 };
 
 using WavePartEvent = Engine::EditorEvent<Engine::Ref<WavePart>>;
+using RectTransformEvent = Engine::EditorEvent<Engine::Ref<Engine::RectTransform>>;
 using IntEvent = Engine::EditorEvent<int>;
 
 /// Plays its waves in order, phase by phase, from when it starts. There is no losing.
