@@ -45,7 +45,8 @@ protected:
           {"name": "Game", "id": "game", "components": [{"type": "Probe"},
             {"type": "WASManager", "King": "#king", "HitZones": ["#zone"], "KingPipes": ["#throne"]},
             {"type": "PlayerHit", "hitDelay": 0.3, "hitRecovery": 0.5},
-            {"type": "WaveManager", "_waves": )" + waves + R"(,
+            {"type": "WaveManager", "_waves": )" +
+                                waves + R"(,
              "_onWaveBegan": [{"target": "#game", "call": "Probe.Note", "with": "wave"}],
              "_onWaveEnded": [{"target": "#game", "call": "Probe.Note", "with": "/wave"}],
              "_onPhaseBegan": [{"target": "#game", "call": "Probe.Note", "with": "phase"}],
@@ -58,7 +59,8 @@ protected:
     static std::string SpawnerOf(const std::string& generator) {
         return R"([{"Phases": [{"type": "SpawnerWavePart", "_population": "minigames/waves.json#population",
           "_spawnType": "minigames/waves.json#anywhere",
-          "_populationParameters": {"type": "PopulationGenerator", "name": "Odd", )" + generator + "}}]}]";
+          "_populationParameters": {"type": "PopulationGenerator", "name": "Odd", )" +
+               generator + "}}]}]";
     }
 
     Wisp& Make(const std::string& kind) {
@@ -254,7 +256,9 @@ protected:
     void PlayUntil(const std::string& member, const std::string& value) {
         for (int look = 0; stage.Print(member) != value; ++look) {
             ASSERT_LT(look, 400) << "stuck";
-            const char* seen = Drive::FindActiveObject("Wisp") ? "Wisp" : Drive::FindActiveObject("King") ? "King" : "Child";
+            const char* seen = Drive::FindActiveObject("Wisp")   ? "Wisp"
+                               : Drive::FindActiveObject("King") ? "King"
+                                                                 : "Child";
             stage.Run(fmt::format("tap {}\nseconds 1.5", seen));
         }
     }

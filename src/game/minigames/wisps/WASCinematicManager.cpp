@@ -14,7 +14,8 @@ void WASCinematicManager::Describe(Engine::Type<WASCinematicManager>& type) {
 
 void WASCinematicManager::OnCreate() {
     // A failure here is kept from the king's other listeners, on whom the fight depends.
-    _king->OnTakesDamage.Add(this, [this](float health) { Engine::Guarded(this, [&] { PlayPhaseCinematic(health); }); });
+    _king->OnTakesDamage.Add(this,
+                             [this](float health) { Engine::Guarded(this, [&] { PlayPhaseCinematic(health); }); });
     _king->OnDies.Add(this, [this] { _outro.Raise(); });
 }
 

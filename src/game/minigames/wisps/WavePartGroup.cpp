@@ -31,8 +31,7 @@ void WavePartGroup::Exit() {
 void WavePartGroup::CheckEnd(WavePart& part) {
     // First, because the end may enter this same group again, which subscribes afresh.
     part.OnPartEnded.Remove(this, &WavePartGroup::CheckEnd);
-    if (_endsOnFinish == Selection::Any ||
-        (_endsOnFinish == Selection::All && ++_endedPartCount == _waveParts.size()))
+    if (_endsOnFinish == Selection::Any || (_endsOnFinish == Selection::All && ++_endedPartCount == _waveParts.size()))
         End();
 }
 
