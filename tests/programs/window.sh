@@ -1,0 +1,21 @@
+# The real program in a real window: it draws, it quits cleanly, and it says why when it cannot start.
+set -u
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
+fail() { echo "FAILED: $1"; cat "$folder/log"; exit 1; }
+soon() { for _ in {1..600}; do "$@" && return; sleep 0.1; done; return 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$folder" 3>"$folder/display" 2>/dev/null &
+soon test -s "$folder/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$folder/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+./quorvel --data "$folder/data" --scene scenes/Missing.json 2>"$folder/log" && fail "a missing scene was no failure"
+grep -q '^error: .*scenes/Missing.json' "$folder/log" || fail "the missing scene was not named"
+
+colourful() { (($(tail -c 2000000 "$folder/Xvfb_screen0" | od -An -v -tx4 -w4 | sort -u | wc -l) > 1000)); }
+./quorvel --data "$folder/data" 2>"$folder/log" &
+game=$!
+soon colourful || fail "nothing was drawn"
+kill -TERM $game # which reaches the game as closing its window does
+wait $game || fail "it quit with $?"
+! grep -q '^error: ' "$folder/log" || fail "it logged an error"
