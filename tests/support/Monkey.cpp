@@ -72,7 +72,8 @@ void Monkey::Act() {
 }
 
 void Monkey::LetGo() {
-    for (const char* line : {"pad leftStick 0 0", "pointer touch", "release", "pointer mouse", "release", "size 1280 720"})
+    for (const char* line :
+         {"pad leftStick 0 0", "pointer touch", "release", "pointer mouse", "release", "size 1280 720"})
         Do(line);
 }
 

@@ -219,7 +219,9 @@ void Content::SetAddress(Authored& authored, std::string address, std::optional<
 }
 
 void Content::Publish(const Addresses& addresses) {
-    for (const auto& [address, authored] : addresses) {
+    // Backwards, since an id hides the same one of a template further in.
+    for (auto entry = addresses.rbegin(); entry != addresses.rend(); ++entry) {
+        const auto& [address, authored] = *entry;
         _live[address] = authored;
         _bySaveId[authored->SaveId()] = authored;
     }

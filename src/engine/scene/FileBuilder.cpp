@@ -75,7 +75,7 @@ std::unique_ptr<Scene> FileBuilder::CreateScene(const Value& json) {
 
 std::unique_ptr<SceneObject> FileBuilder::CreateTemplate(const Value& json) {
     auto object = std::make_unique<SceneObject>();
-    FillObject(*object, json, _scopes[0], "");
+    _scopes[0].base = FillObject(*object, json, _scopes[0], "");
     _whole = object.get();
     return object;
 }
@@ -95,7 +95,8 @@ std::vector<std::unique_ptr<Asset>> FileBuilder::CreateAssets(const Value& json)
     return assets;
 }
 
-void FileBuilder::FillObject(SceneObject& object, const Value& record, Scope& scope, const std::string& place) {
+const FileBuilder::Scope* FileBuilder::FillObject(SceneObject& object, const Value& record, Scope& scope,
+                                                  const std::string& place) {
     At(scope.file, place, [&] {
         record.Keys();
         if (++_objectCount > MaxObjects)
@@ -128,6 +129,7 @@ void FileBuilder::FillObject(SceneObject& object, const Value& record, Scope& sc
             FillObject(object.Attach(std::make_unique<SceneObject>()), item, scope, at);
         });
     });
+    return instance;
 }
 
 FileBuilder::Scope* FileBuilder::Instance(SceneObject& object, const Value& record, Scope& scope,
@@ -143,7 +145,7 @@ FileBuilder::Scope* FileBuilder::Instance(SceneObject& object, const Value& reco
         _scopes.push_back({path, &scope});
     });
     Scope& inner = _scopes.back();
-    FillObject(object, *json, inner, "");
+    inner.base = FillObject(object, *json, inner, "");
     return &inner;
 }
 
@@ -241,6 +243,8 @@ Authored& FileBuilder::Lookup(const Scope& scope, std::string_view id, const Aut
         (entry->holder ? foreign : plain) = entry;
         foreignCount += entry->holder ? 1 : 0;
     }
+    if (!plain && foreignCount == 0 && scope.base)
+        return Lookup(*scope.base, id, holder);
     if (!plain && foreignCount != 1)
         throw Error("\"#{}\" names {} in {}", id, foreignCount ? "several nodes" : "nothing", scope.file);
     return *(plain ? plain : foreign)->authored;
@@ -264,6 +268,8 @@ void FileBuilder::Address(const Scope& scope, const std::string& prefix, Address
     for (const Scope::Entry& entry : scope.entries)
         if (entry.instance)
             Address(*entry.instance, prefix + entry.id + "/", addresses);
+    if (scope.base)
+        Address(*scope.base, prefix, addresses);
 }
 
 void FileBuilder::Address(Authored& authored, const std::string& address, Addresses& addresses) {
@@ -339,8 +345,15 @@ bool FileBuilder::Declares(Content& content, const Value& json, std::string_view
     if (HasText(json, "id", id) || (type && HasText(json, type->idField, id)))
         return true;
     const std::size_t slash = id.find('/');
-    if (slash != std::string_view::npos && HasText(json, "id", id.substr(0, slash)) && json.Find("template"))
-        return Declares(content, content.ReadJson(json.At("template").AsText()), id.substr(slash + 1));
+    if (slash != std::string_view::npos && HasText(json, "id", id.substr(0, slash)) && json.Find("template")) {
+        const Value* instance = &json;
+        for (int depth = 0; instance->Find("template") && depth < MaxInstanceDepth; ++depth) {
+            instance = &content.ReadJson(instance->At("template").AsText());
+            if (Declares(content, *instance, id.substr(slash + 1)))
+                return true;
+        }
+        return false;
+    }
     for (std::size_t i = 0; i < json.Size(); ++i)
         if (Declares(content, json[i], id))
             return true;

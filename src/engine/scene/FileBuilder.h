@@ -39,6 +39,7 @@ private:
 
         std::string file;
         const Scope* outer;
+        const Scope* base = nullptr; // of the template that its root is an instance of, whose ids it inherits
         std::vector<Entry> entries = {};
         std::multimap<std::string, std::size_t, std::less<>> byId = {}; // into `entries`
         std::map<const Value*, Asset*> inPlace = {};
@@ -56,7 +57,8 @@ private:
         bool isOverride = false;
     };
 
-    void FillObject(SceneObject& object, const Value& record, Scope& scope, const std::string& place);
+    /// Returns the scope of the instance that it is, if any.
+    const Scope* FillObject(SceneObject& object, const Value& record, Scope& scope, const std::string& place);
     Scope* Instance(SceneObject& object, const Value& record, Scope& scope, const std::string& place);
     void Override(SceneObject& root, const Scope& inner, const std::string& key, const Value& record, Scope& scope,
                   const std::string& place);
