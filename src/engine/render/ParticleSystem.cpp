@@ -25,6 +25,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("emitting", &ParticleSystem::_emitting)
         .Field("prewarm", &ParticleSystem::_prewarm)
         .Field("rate", &ParticleSystem::_rate)
+        .Field("duration", &ParticleSystem::_duration)
         .Field("limit", &ParticleSystem::_limit)
         .Field("area", &ParticleSystem::_area)
         .Field("lifetime", &ParticleSystem::_lifetime)
@@ -60,6 +61,8 @@ void ParticleSystem::OnStart() {
 
 void ParticleSystem::OnUpdate() {
     Advance(Time::Delta());
+    if (_emitting && _duration > 0 && (_played += Time::Delta()) >= _duration)
+        _emitting = false;
 }
 
 void ParticleSystem::OnDisable() {
@@ -68,8 +71,12 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::SetEmitting(bool emitting) {
-    Owner().ForEachBelow<ParticleSystem>([&](ParticleSystem& system) { system._emitting = emitting; },
-                                         Inactive::Include);
+    Owner().ForEachBelow<ParticleSystem>(
+        [&](ParticleSystem& system) {
+            system._emitting = emitting;
+            system._played = 0;
+        },
+        Inactive::Include);
 }
 
 float ParticleSystem::Pick(Vec2 range) {

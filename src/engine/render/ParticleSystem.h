@@ -19,6 +19,8 @@ public:
     void Emit(int count);
 
     bool IsEmitting() const { return _emitting; }
+    /// How long it emits once started; 0 is until it is stopped.
+    float Duration() const { return _duration; }
     int Count() const { return static_cast<int>(_particles.size()); }
 
     void Draw(Painter& painter) override;
@@ -44,6 +46,7 @@ private:
     bool _emitting = true;
     bool _prewarm = false; // starts as if it had been playing for a while
     float _rate = 10;      // a second
+    float _duration = 0;
     int _limit = 200;
     Vec2 _area{0}; // the box in which they are born
     Vec2 _lifetime{1}, _speed{1}, _size{1};
@@ -53,7 +56,7 @@ private:
     Curve _sizeOverLife{{{0, 1}}}, _alphaOverLife{{{0.6f, 1}, {1, 0}}};
 
     std::minstd_rand _random; // its own, so that decoration leaves the game's draws alone
-    float _owed = 0;
+    float _owed = 0, _played = 0;
     std::vector<Particle> _particles;
     std::vector<Painter::Vertex> _vertices;
     std::vector<int> _indices;

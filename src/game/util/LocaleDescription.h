@@ -1,17 +1,18 @@
 #pragma once
 
-#include "engine/scene/Asset.h"
+#include "engine/render/Sprite.h"
 
 namespace Quorvel {
 
-/// Metadata of a locale: its name in its own language.
+/// Metadata of a locale: its name in its own language, and a picture for those who cannot read it.
 class LocaleDescription final : public Engine::Asset {
 public:
     static void Describe(Engine::Type<LocaleDescription>& type) {
-        type.Field("DisplayName", &LocaleDescription::DisplayName);
+        type.Field("DisplayName", &LocaleDescription::DisplayName).Field("Flag", &LocaleDescription::Flag);
     }
 
     std::string DisplayName;
+    Engine::Ref<Engine::Sprite> Flag;
 };
 
 } // namespace Quorvel

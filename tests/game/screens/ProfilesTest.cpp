@@ -1,0 +1,131 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "support/MenusTest.h"
+
+namespace {
+
+using namespace Quorvel;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class ProfilesTest : public Testing::MenusTest {
+protected:
+    bool Shows(const std::string& object, const std::string& picture) {
+        return stage.Get<Engine::Image>(object).sprite.Get() ==
+               &stage.Asset<Engine::Sprite>("art/avatars/" + picture + ".svg");
+    }
+
+    std::vector<std::string> Rows() {
+        std::vector<std::string> names;
+        const Engine::SceneObject& rows = stage.Object("List/Rows");
+        for (std::size_t i = 2; i < rows.ChildCount(); ++i)
+            if (rows.Child(i).IsActive())
+                names.push_back(rows.Child(i).FindBelow<Engine::Label>()->Text());
+        return names;
+    }
+};
+
+TEST_F(ProfilesTest, ASecondRunContinuesWhereTheFirstQuitAndASecondChildStartsFresh) {
+    Tap({"Beat/Start", "Slot 1"});
+    stage.Run("type Zoé");
+    Tap({"Frame/Done", "Beat/Play"});
+    Arrive("Garden");
+    stage.Run("until Blackboard.GameState \"None\"");
+    Tap({"Sticker 2"});
+    stage.Run("until Blackboard.GameState \"None\"\ncall InventoryManager.Receive \"data/items.json#key\"");
+    stage.Run("call SceneManager.Load \"scenes/Workshop.json\"");
+    Arrive("Workshop");
+    stage.Run("until Blackboard.GameState \"None\"");
+    Tap({"PauseButton", "Frame/Settings", "Music/Bar", "LanguageTab", "Languages/French"});
+    const std::string file = Saver().SavePath(), stickers = stage.Print("StickerCollection.ObtainedCount");
+    EXPECT_NE(stickers, "0");
+    stage.Run("quit");
+
+    Launch();
+    Enter("zoé");
+    EXPECT_EQ(Text("Home/View/Chapters/Caption"), "Chapitres");
+    Tap({"Home/View/Settings"});
+    EXPECT_NEAR(std::stof(stage.Print("Volumes/Music:Slider.value")), 0.5, 0.01);
+    Tap({"MenuOptions/View/Frame/Back", "Beat/Play"});
+    Arrive("Workshop");
+    EXPECT_EQ(stage.Print("SceneManager.PreviousScene"), R"("scenes/Garden.json")");
+    EXPECT_EQ(stage.Print("InventoryManager.Inventory"), R"(["key"])");
+    EXPECT_EQ(stage.Print("StickerCollection.ObtainedCount"), stickers);
+    stage.Run("quit");
+
+    Launch();
+    Enter("zoé");
+    Tap({"Players", "Slot 2", "Dice"});
+    const std::string before = stage.Files().Read(file);
+    Tap({"Frame/Done", "Beat/Play"});
+    Arrive("Garden");
+    stage.Run("expect InventoryManager.Inventory []\nexpect StickerCollection.ObtainedCount 0");
+    stage.Run("expect SceneManager.PreviousScene \"\"\nquit");
+    EXPECT_EQ(stage.Files().Read(file), before);
+}
+
+TEST_F(ProfilesTest, AValidatedNameSurvivesACrashAndABlankOneCannotBeValidated) {
+    Tap({"Beat/Start"});
+    EXPECT_EQ(Text("Slot 1/Name"), "???");
+    EXPECT_FALSE(IsShown("Profiles/View/Edit") || IsShown("Everyone"));
+    Tap({"Slot 3"});
+    stage.Run("key space\ntype \u00a0\nkey enter");
+    Tap({"Frame/Done"});
+    EXPECT_EQ(Screen(), R"("Editor")");
+    stage.Run("call TextField.text \"\"\ntap NameField\ntype ÉLOÏSE\nkey enter");
+    Launch();
+    Tap({"Beat/Start"});
+    EXPECT_EQ(Text("Slot 1/Name"), "éloïse");
+}
+
+TEST_F(ProfilesTest, CarouselsGoRoundAndBackingOutOrRefusingToDeleteChangesNothing) {
+    AddProfile("ada");
+    Tap({"Beat/Start", "Profiles/View/Edit", "Edit 1", "Animals/Previous", "Colours/Previous"});
+    EXPECT_TRUE(Shows("Animals/Picture", "owl") && Shows("Colours/Picture", "background-night"));
+    Tap({"Animals/Next"});
+    EXPECT_TRUE(Shows("Animals/Picture", "fox"));
+    Tap({"Animals/Next", "Frame/Delete", "Deleting/View/Frame/No", "Editor/View/Back"});
+    EXPECT_TRUE(Shows("Slot 1/Avatar/Character", "fox"));
+
+    Tap({"Profiles/View/Edit", "Edit 1", "Frame/Delete", "Deleting/View/Frame/Yes"});
+    EXPECT_EQ(Text("Slot 1/Name"), "???");
+    EXPECT_FALSE(stage.Files().IsFile(SaveFile("ada")));
+}
+
+TEST_F(ProfilesTest, SlotsShowTheLatestReadableProfilesWithTheirStarsAndPicturesThatExist) {
+    AddProfile("old", 0, [](Profile& p) { p.LastTimeLoaded = "2001", p.Avatar = {"old", -1, 99}; });
+    AddProfile("star", 0, [](Profile& p) { p.LastTimeLoaded = "2002", p.FinishedGame = p.ObtainedPlatinium = true; });
+    AddProfile("broken");
+    stage.Files().Write(SaveFile("broken"), "{ \"Profile-bro");
+    Launch();
+    Tap({"Beat/Start"});
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("broken/GameData.json"));
+
+    EXPECT_EQ(Text("Slot 1/Name") + Text("Slot 2/Name") + Text("Slot 3/Name"), "starold???");
+    EXPECT_TRUE(Shows("Slot 1/Avatar/Character", "fox-golden"));
+    EXPECT_EQ(stage.Object("Slot 1/Stars").FindAllBelow<Engine::Image>().size(), 2U);
+    EXPECT_TRUE(Shows("Slot 2/Avatar/Character", "fox") && Shows("Slot 2/Avatar", "background-meadow"));
+    EXPECT_FALSE(IsShown("Everyone"));
+    Tap({"Slot 2"});
+    EXPECT_TRUE(Shows("Me/Avatar/Character", "fox"));
+}
+
+TEST_F(ProfilesTest, TheSearchGivesNamesakesARowEachAndFiltersInAnyCase) {
+    for (const auto& [name, guid] : {std::pair("zoé", "a"), {"max", "b"}, {"zoé", "c"}, {"Léa", "d"}})
+        AddProfile(
+            name, 0, [](Profile& p) { p.LastTimeLoaded = "2001"; }, guid);
+    Tap({"Beat/Start", "Everyone"});
+    stage.Run("type É");
+    EXPECT_THAT(Rows(), ElementsAre("zoé", "zoé", "Léa"));
+    Tap({"Search/View/Back", "Everyone"});
+    EXPECT_THAT(Rows(), ElementsAre("zoé", "max", "zoé", "Léa"));
+
+    stage.Object("List/Rows").Child(4).SetName("Namesake");
+    Tap({"Namesake"});
+    EXPECT_EQ(Saver().ProfileGuid(), "c");
+    EXPECT_EQ(Screen(), R"("Home")");
+    Tap({"Players", "Everyone", "Rows/New", "Dice", "Frame/Done"});
+    EXPECT_EQ(Saver().Profiles().size(), 5U);
+}
+
+} // namespace
