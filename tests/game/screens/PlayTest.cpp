@@ -108,8 +108,6 @@ TEST_F(PlayTest, EveryChapterStartsInItsSceneWithItsFlagAndThings) {
         stage.Run("call CheckpointLoader.LoadCheckpoint " + std::to_string(index++));
         EXPECT_EQ(stage.Print("data/story.json:EncounterContainer.Heads"), flag.empty() ? "[]" : "[\"" + flag + "\"]");
         EXPECT_EQ(stage.Print("InventoryManager.Inventory"), things);
-        if (!stage.Files().IsFile(stage.GetHost().contentFolder + "/" + chapter.LoadedScene))
-            continue;
         stage.Run("until GameManager.SavedScene \"" + chapter.LoadedScene + "\"");
         EXPECT_EQ(Saver().Load<std::string>("PreviousScene", "none"), chapter.PreviousScene);
         stage.Run("seconds 1\nuntil Blackboard.GameState \"None\"");
