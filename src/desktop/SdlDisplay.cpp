@@ -48,6 +48,8 @@ SdlDisplay::~SdlDisplay() {
 }
 
 void SdlDisplay::Close() {
+    if (_offscreen)
+        SDL_SetRenderTarget(_renderer, nullptr); // left to SDL_DestroyRenderer, this leaks
     if (_renderer)
         SDL_DestroyRenderer(_renderer);
     if (_window)

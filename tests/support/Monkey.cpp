@@ -71,10 +71,4 @@ void Monkey::Act() {
     Do(fmt::format("frames {}", Below(2) ? Below(3) : Below(40)));
 }
 
-void Monkey::LetGo() {
-    for (const char* line :
-         {"pad leftStick 0 0", "pointer touch", "release", "pointer mouse", "release", "size 1280 720"})
-        Do(line);
-}
-
 } // namespace Testing

@@ -13,8 +13,6 @@ public:
 
     /// One gesture, and a short while after it.
     void Act();
-    /// Lifts every finger.
-    void LetGo();
 
     /// The driver lines so far, which replay the run.
     const std::string& Script() const { return _script; }
