@@ -22,6 +22,8 @@ void RegisterSpeechAndVideo(Engine::Runtime& runtime);
 void RegisterInteractions(Engine::Runtime& runtime);
 void RegisterWalking(Engine::Runtime& runtime);
 void RegisterWisps(Engine::Runtime& runtime);
+void RegisterWorkshop(Engine::Runtime& runtime);
+void RegisterBag(Engine::Runtime& runtime);
 void RegisterMenus(Engine::Runtime& runtime);
 void RegisterOverlays(Engine::Runtime& runtime);
 
@@ -42,6 +44,8 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterInteractions(runtime);
     RegisterWalking(runtime);
     RegisterWisps(runtime);
+    RegisterWorkshop(runtime);
+    RegisterBag(runtime);
     RegisterMenus(runtime);
     RegisterOverlays(runtime);
 

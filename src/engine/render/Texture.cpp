@@ -82,6 +82,13 @@ void Texture::SetPixels(Picture picture) {
     _changed = {0, 0, Width(), Height()};
 }
 
+void Texture::SetStillPixels(Picture picture) {
+    SetPixels(std::move(picture));
+    DropRasters();
+    _written = false;
+    _changed = {};
+}
+
 void Texture::DropRasters() {
     for (const Raster& raster : _rasters)
         GetHost().GetDisplay().DestroyTexture(raster.id);

@@ -35,6 +35,10 @@ public:
     void Upload() { Upload({0, 0, Width(), Height()}); }
     /// Takes on the picture and its size.
     void SetPixels(Picture picture);
+    /// The same for a picture that is not about to change: it stays smooth when drawn small.
+    void SetStillPixels(Picture picture);
+    /// Whether its pixels last came from `EditPixels` or `SetPixels`.
+    bool IsWritten() const { return _written; }
 
 private:
     friend class TextureCache;

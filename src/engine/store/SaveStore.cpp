@@ -2,8 +2,20 @@
 
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
+#include "engine/render/Picture.h"
 
 namespace Engine {
+
+namespace {
+
+void WriteWithFolder(const std::string& path, std::string_view bytes) {
+    Files& files = GetHost().GetFiles();
+    if (const std::size_t slash = path.rfind('/'); slash != std::string::npos)
+        files.MakeFolder(path.substr(0, slash));
+    files.WriteSafely(path, bytes);
+}
+
+} // namespace
 
 SaveAdapter SaveStore::AdapterOf(const Object& object) const {
     for (const SaveAdapter& adapter : _adapters)
@@ -29,9 +41,7 @@ bool SaveStore::Store(const std::string& path) {
     if (found == _files.end() || !found->second.changed)
         return true;
     try {
-        Files& files = GetHost().GetFiles();
-        files.MakeFolder(path.substr(0, path.rfind('/')));
-        files.WriteSafely(path, found->second.entries.Dump(true) + "\n");
+        WriteWithFolder(path, found->second.entries.Dump(true) + "\n");
     } catch (const Error& failure) {
         Log::Error("The save {} was not written: {}", path, failure.what());
         return false;
@@ -43,6 +53,22 @@ bool SaveStore::Store(const std::string& path) {
 void SaveStore::DeleteFolder(const std::string& folder) {
     std::erase_if(_files, [&](const auto& file) { return file.first.starts_with(folder + "/"); });
     GetHost().GetFiles().Remove(folder);
+}
+
+void SaveStore::SaveImage(const std::string& path, const Picture& picture) {
+    WriteWithFolder(path, picture.EncodePng());
+}
+
+std::optional<Picture> SaveStore::LoadImage(const std::string& path) {
+    Files& files = GetHost().GetFiles();
+    if (!files.IsFile(path))
+        return std::nullopt;
+    const std::string bytes = files.Read(path);
+    try {
+        return Picture::DecodePng(bytes);
+    } catch (const Error& failure) {
+        throw Error("{}: {}", path, failure.what());
+    }
 }
 
 std::vector<std::string> SaveStore::Keys(const std::string& path) const {

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+struct Picture;
+
 /// Save files of keyed values, as `Service<SaveStore>()`. Reads and writes go to a copy of the file in memory,
 /// by its path; only `Store` touches the disk.
 class SaveStore {
@@ -21,6 +23,11 @@ public:
     bool Store(const std::string& path);
     /// With everything in it, and the copies of its files.
     void DeleteFolder(const std::string& folder);
+
+    // PNG files go straight to and from the disk. Both throw, naming the file; a failed write leaves the old one whole.
+    static void SaveImage(const std::string& path, const Picture& picture);
+    /// Empty when there is no such file.
+    static std::optional<Picture> LoadImage(const std::string& path);
 
     std::vector<std::string> Keys(const std::string& path) const;
     void DeleteKey(const std::string& path, std::string_view key);
