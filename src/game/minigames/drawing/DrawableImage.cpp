@@ -32,6 +32,7 @@ void DrawableImage::OnCreate() {
 // Not on starting: an object that is deactivated within its first frame would never get its canvas.
 void DrawableImage::OnEnable() {
     _inStroke = false;
+    _pressIsForeign = Engine::Service<Engine::Input>().IsPointerHeld();
     if (!Canvas && Texture)
         StartRoutine(PrepareCanvas());
 }
@@ -45,7 +46,8 @@ Engine::Routine DrawableImage::PrepareCanvas() {
 
 void DrawableImage::OnUpdate() {
     const auto& input = Engine::Service<Engine::Input>();
-    const bool paints = Canvas && input.IsPointerHeld() && !Quorvel::Blackboard::Instance().GameplayPaused();
+    _pressIsForeign = input.IsPointerHeld() && (_pressIsForeign || Quorvel::Blackboard::Instance().GameplayPaused());
+    const bool paints = Canvas && input.IsPointerHeld() && !_pressIsForeign;
     const bool carriesOn = std::exchange(_inStroke, paints) && !input.WasPointerPressed();
     if (paints)
         Paint(input.PointerPosition(), !carriesOn);

@@ -46,6 +46,7 @@ private:
     Engine::Ref<Engine::RectTransform> _transform;
     Engine::Ref<Engine::Sprite> _sprite;
     bool _inStroke = false;
+    bool _pressIsForeign = false; // the one that opened the surface, or one made during a pause
 };
 
 } // namespace Pravik::Drawing
