@@ -50,7 +50,7 @@ void Contacts::FindOverlaps() {
     });
 }
 
-void Contacts::Step() {
+void Contacts::Update(bool tellsStays) {
     FindOverlaps();
     EndEach([&](const Pair& pair) { return std::ranges::find(_overlaps, pair) == _overlaps.end(); });
     for (const Pair& pair : _overlaps) {
@@ -60,6 +60,8 @@ void Contacts::Step() {
         const bool begins = !isKnown();
         if (begins)
             _contacts.push_back(pair);
+        else if (!tellsStays)
+            continue;
         const auto call = begins ? &TriggerHandler::OnTriggerEnter : &TriggerHandler::OnTriggerStay;
         Tell(*pair.first, call, *pair.second);
         if (isKnown())

@@ -8,7 +8,9 @@ namespace Engine {
 class Contacts {
 public:
     /// One fixed step: exits first, then enters and stays.
-    void Step();
+    void Step() { Update(true); }
+    /// Begins and ends contacts now, for a mover that cannot wait for the next step. Not from a trigger's handler.
+    void CatchUp() { Update(false); }
     void EndAllOf(const Collider& collider);
 
 private:
@@ -23,6 +25,7 @@ private:
         Rect bounds;
     };
 
+    void Update(bool tellsStays);
     void FindOverlaps();
     template <class Test>
     void EndEach(Test isOver);

@@ -61,14 +61,17 @@ std::span<Color32> Texture::EditPixels() {
 }
 
 void Texture::Upload(PixelRect changed) {
-    if (changed.width <= 0 || changed.height <= 0)
-        return;
-    const PixelRect old = _changed.width > 0 ? _changed : changed;
-    const int left = std::max(0, std::min(old.x, changed.x)), bottom = std::max(0, std::min(old.y, changed.y));
-    const int right = std::min(Width(), std::max(old.x + old.width, changed.x + changed.width));
-    const int top = std::min(Height(), std::max(old.y + old.height, changed.y + changed.height));
-    if (right > left && top > bottom)
-        _changed = {left, bottom, right - left, top - bottom};
+    constexpr int BandHeight = 32;
+    const int left = std::max(0, changed.x), right = std::min(Width(), changed.x + changed.width);
+    const int top = std::min(Height(), changed.y + changed.height);
+    _changed.resize(Height() / BandHeight + 1);
+    for (int low = std::max(0, changed.y); left < right && low < top; low += BandHeight - low % BandHeight) {
+        const int high = std::min(top, low + BandHeight - low % BandHeight);
+        PixelRect& band = _changed[low / BandHeight];
+        const PixelRect old = band.width > 0 ? band : PixelRect{left, low};
+        const int x = std::min(old.x, left), y = std::min(old.y, low);
+        band = {x, y, std::max(old.x + old.width, right) - x, std::max(old.y + old.height, high) - y};
+    }
 }
 
 void Texture::SetPixels(Picture picture) {
@@ -79,14 +82,15 @@ void Texture::SetPixels(Picture picture) {
     _picture = std::move(picture);
     _svg.clear();
     _written = true;
-    _changed = {0, 0, Width(), Height()};
+    _changed.clear();
+    Upload();
 }
 
 void Texture::SetStillPixels(Picture picture) {
     SetPixels(std::move(picture));
     DropRasters();
     _written = false;
-    _changed = {};
+    _changed.clear();
 }
 
 void Texture::DropRasters() {

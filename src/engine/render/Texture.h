@@ -58,7 +58,7 @@ private:
     std::string _svg;
     Picture _picture;
     bool _written = false;
-    PixelRect _changed;
+    std::vector<PixelRect> _changed; // in each band of rows, so that a slanting change uploads little
     std::vector<Raster> _rasters;
 };
 

@@ -74,10 +74,13 @@ TextureCache::Use TextureCache::Prepare(Texture& texture, float scale) {
         raster = &AddRaster(texture, texture._svg.empty() ? std::exp2(std::ceil(std::log2(scale)))
                                                           : std::min(most, _pixelScale * std::exp2(halfOctaves / 2)));
     }
-    if (texture._changed.width > 0) {
-        CopyPremultiplied(texture._picture, texture._changed, _scratch);
-        GetHost().GetDisplay().UpdateTexture(raster->id, std::exchange(texture._changed, {}), _scratch.data());
+    for (const PixelRect& band : texture._changed) {
+        if (band.width > 0) {
+            CopyPremultiplied(texture._picture, band, _scratch);
+            GetHost().GetDisplay().UpdateTexture(raster->id, band, _scratch.data());
+        }
     }
+    texture._changed.clear();
     raster->lastDrawn = _frame;
     return {raster->id, raster->extent};
 }
@@ -104,7 +107,7 @@ Texture::Raster& TextureCache::AddRaster(Texture& texture, float scale) {
     if (texture._svg.empty())
         texture.Pixels();
     if (texture._written)
-        texture._changed = area;
+        texture.Upload();
     else
         _jobs.push_back({&texture, id, scale, area});
     // The display refuses a whole batch for one texture coordinate that is a hair beyond the edge.

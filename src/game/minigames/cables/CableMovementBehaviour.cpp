@@ -1,6 +1,7 @@
 #include "game/minigames/cables/CableMovementBehaviour.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Contacts.h"
 #include "engine/scene/Transform.h"
 #include "game/minigames/cables/CableBodyBehaviour.h"
 #include "game/minigames/cables/CableReceiverBehaviour.h"
@@ -45,6 +46,7 @@ void CableMovementBehaviour::OnPointerDrag(const Engine::PointerEvent& event) {
     if (!_camera)
         _camera = Engine::Camera::Main();
     MoveTo(_camera->ScreenToWorld(event.position));
+    Engine::Service<Engine::Contacts>().CatchUp(); // a flick may be over before the next fixed step
 }
 
 void CableMovementBehaviour::OnPointerUp(const Engine::PointerEvent&) {

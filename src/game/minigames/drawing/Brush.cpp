@@ -1,7 +1,6 @@
 #include "game/minigames/drawing/Brush.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace Pravik::Drawing {
@@ -20,25 +19,29 @@ int Brush::Radius() const {
     return std::clamp(brushData.radius, 0, DrawUtils::Farthest);
 }
 
-bool Brush::PaintArea(Engine::PixelRect area, Canvas& canvas) {
-    const int left = std::max(0, area.x), right = std::min(canvas.width, area.x + area.width);
-    const int bottom = std::max(0, area.y), top = std::min(canvas.height, area.y + area.height);
-    if (left >= right || bottom >= top)
+bool Brush::PaintRow(DrawUtils::Span span, int y, Canvas& canvas) {
+    span = {std::max(0, span.left), std::min(canvas.width - 1, span.right)};
+    if (span.IsEmpty())
         return false;
-    for (int y = bottom; y < top; ++y)
-        for (int x = left; x < right; ++x)
-            PaintPixel(x, y, canvas);
-    canvas.MarkChanged({left, bottom, right - left, top - bottom});
+    Fill(span, y, canvas);
+    canvas.changed[y].Widen(span);
     return true;
 }
 
+void Brush::Fill(DrawUtils::Span span, int y, Canvas& canvas) {
+    for (int x = span.left; x <= span.right; ++x)
+        PaintPixel(x, y, canvas);
+}
+
+// Each column's height is rounded up, so a column reaches a row if it passes the row before.
 bool Brush::PaintDisc(Canvas& canvas) {
-    const int radius = Radius(), last = std::min(canvas.width - 1, brushData.x + radius);
+    const int radius = Radius(), top = std::min(canvas.height - 1, brushData.y + radius);
     bool painted = false;
-    for (int x = std::max(0, brushData.x - radius); x <= last; ++x) {
-        const double across = x - brushData.x;
-        const int half = static_cast<int>(std::ceil(std::sqrt((radius - across) * (radius + across))));
-        painted |= PaintArea({x, brushData.y - half, 1, 2 * half + 1}, canvas);
+    for (int y = std::max(0, brushData.y - radius); y <= top; ++y) {
+        const double before = std::abs(y - brushData.y) - 1;
+        const int half =
+            before < 0 ? radius : static_cast<int>(std::ceil(std::sqrt((radius - before) * (radius + before)))) - 1;
+        painted |= PaintRow({brushData.x - half, brushData.x + half}, y, canvas);
     }
     return painted;
 }
@@ -60,7 +63,11 @@ bool PenBrush::Paint(Canvas& canvas) {
 
 void PenBrush::PaintPixel(int xPos, int yPos, Canvas& canvas) {
     if (CanPaintPixel(xPos, yPos, canvas))
-        canvas.At(xPos, yPos) = Engine::ToColor32(brushData.color);
+        Fill({xPos, xPos}, yPos, canvas);
+}
+
+void PenBrush::Fill(DrawUtils::Span span, int y, Canvas& canvas) {
+    std::fill_n(&canvas.At(span.left, y), span.right - span.left + 1, Engine::ToColor32(brushData.color));
 }
 
 bool PenBrush::PaintBand(Canvas& canvas) {
@@ -71,21 +78,16 @@ bool PenBrush::PaintBand(Canvas& canvas) {
     const int bottom = std::max(0, std::min(from.y, to.y) - std::abs(offset.y));
     const int top = std::min(canvas.height - 1, std::max(from.y, to.y) + std::abs(offset.y));
 
-    _lrTable.assign(std::max(0, top - bottom + 1), {INT_MAX, INT_MIN});
+    _lrTable.assign(std::max(0, top - bottom + 1), {});
     for (int edge = 0; edge < 4; ++edge) {
         const glm::ivec2 a = corners[edge], b = corners[(edge + 1) % 4];
-        for (int y = std::max(bottom, std::min(a.y, b.y)); y <= std::min(top, std::max(a.y, b.y)); ++y) {
-            const DrawUtils::Span span = DrawUtils::LineOnRow(a.x, a.y, b.x, b.y, y);
-            DrawUtils::Span& row = _lrTable[y - bottom];
-            row = {std::min(row.left, span.left), std::max(row.right, span.right)};
-        }
+        for (int y = std::max(bottom, std::min(a.y, b.y)); y <= std::min(top, std::max(a.y, b.y)); ++y)
+            _lrTable[y - bottom].Widen(DrawUtils::LineOnRow(a.x, a.y, b.x, b.y, y));
     }
 
     bool painted = false;
-    for (int y = bottom; y <= top; ++y) {
-        const DrawUtils::Span row = _lrTable[y - bottom];
-        painted |= PaintArea({row.left, y, row.right - row.left + 1, 1}, canvas);
-    }
+    for (int y = bottom; y <= top; ++y)
+        painted |= PaintRow(_lrTable[y - bottom], y, canvas);
     return painted;
 }
 

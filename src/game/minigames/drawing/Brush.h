@@ -40,12 +40,15 @@ protected:
 
     int Radius() const;
     /// Whatever part of it is on the canvas; false when none is.
-    bool PaintArea(Engine::PixelRect area, Canvas& canvas);
+    bool PaintRow(DrawUtils::Span span, int y, Canvas& canvas);
     /// Around the current position.
     bool PaintDisc(Canvas& canvas);
     bool EndStep(bool painted) const;
 
 private:
+    /// All of it is on the canvas.
+    virtual void Fill(DrawUtils::Span span, int y, Canvas& canvas);
+
     BrushType _type;
 };
 
@@ -58,6 +61,7 @@ public:
     void PaintPixel(int xPos, int yPos, Canvas& canvas) override;
 
 private:
+    void Fill(DrawUtils::Span span, int y, Canvas& canvas) override;
     bool PaintBand(Canvas& canvas);
 
     std::vector<DrawUtils::Span> _lrTable; // the band's rows on the canvas, from its lowest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 
 /// Rasterisers that call back for each pixel, some of which may come twice.
@@ -10,9 +12,12 @@ inline constexpr int Farthest = 1 << 28;
 
 using SetPixel = std::function<void(int x, int y)>;
 
-/// The pixels of one row from `left` to `right`, both included.
+/// The pixels of one row from `left` to `right`, both included. It starts out empty.
 struct Span {
-    int left, right;
+    bool IsEmpty() const { return left > right; }
+    void Widen(Span other) { *this = {std::min(left, other.left), std::max(right, other.right)}; }
+
+    int left = INT_MAX, right = INT_MIN;
 };
 
 /// Bresenham's line, from the first point to the second.

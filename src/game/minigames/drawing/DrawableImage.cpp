@@ -62,7 +62,7 @@ void DrawableImage::UpdateTexture() {
     if (!Canvas)
         return;
     Texture->SetPixels({Canvas->width, Canvas->height, Canvas->pixels});
-    Canvas->changed = {};
+    Canvas->changed.assign(Canvas->height, {});
 }
 
 void DrawableImage::Paint(Engine::Vec2, bool newStroke) {
@@ -83,11 +83,14 @@ void DrawableImage::Paint(Engine::Vec2, bool newStroke) {
 void DrawableImage::ShowChanges() {
     if (!Texture->IsWritten() || Texture->Size() != Engine::Vec2(Canvas->width, Canvas->height))
         return UpdateTexture(); // something else has been loaded into it
-    const Engine::PixelRect area = std::exchange(Canvas->changed, {});
     const std::span<Engine::Color32> shown = Texture->EditPixels();
-    for (int y = area.y; y < area.y + area.height; ++y)
-        std::copy_n(&Canvas->At(area.x, y), area.width, &shown[area.x + static_cast<std::size_t>(y) * Canvas->width]);
-    Texture->Upload(area);
+    for (int y = 0; y < Canvas->height; ++y) {
+        if (Canvas->changed[y].IsEmpty())
+            continue;
+        const auto [left, right] = std::exchange(Canvas->changed[y], {});
+        std::copy_n(&Canvas->At(left, y), right - left + 1, &shown[left + static_cast<std::size_t>(y) * Canvas->width]);
+        Texture->Upload({left, y, right - left + 1, 1});
+    }
 }
 
 } // namespace Pravik::Drawing
