@@ -13,7 +13,8 @@ constexpr int Side = 1024;
 /// Between the steps the whole texture is uploaded bare, for the counter "ratio".
 void PenStep(benchmark::State& state) {
     Testing::Stage stage;
-    stage.Start(R"([{"name": "Screen", "components": [{"type": "Canvas"}], "children": [{"name": "Paper", "components": [
+    stage.Start(
+        R"([{"name": "Screen", "components": [{"type": "Canvas"}], "children": [{"name": "Paper", "components": [
         {"type": "RectTransform", "size": [1024, 1024]},
         {"type": "Image", "sprite": {"type": "Sprite", "texture": {"type": "Texture", "size": [1024, 1024]}}},
         {"type": "BrushSettings", "id": "pen", "radius": 30}, {"type": "DrawableImage", "brushSettings": "#pen"}]}]}])");

@@ -113,7 +113,7 @@ TEST_F(Subtitles, AMissingMoodOrManagerIsLoggedAndTheCutSceneEnds) {
 
 TEST_F(Subtitles, HoweverAndWheneverTheNeighbourIsInterruptedTheStateComesBack) {
     const char* interruptions[] = {"call Neighbour:ActorInteraction.StopRead", "call Blackboard.ShowSubtitles false",
-                                   "call SceneManager.Load \"Workshop\""};
+                                   "call SceneManager.Load \"Garden\""};
     for (const char* interruption : interruptions) {
         for (const int frame : {0, 1, 14, 250, 252, 400}) { // before, in and after the first line, which waits
             stage.Restart();

@@ -27,8 +27,12 @@ protected:
         stage.Frames(2);
     }
 
-    Color32 At(int x, int y) { return Engine::ToColor32(stage.Get<Pravik::Drawing::DrawableImage>().Texture->PixelAt(x, y)); }
-    static std::string Path() { return Quorvel::GameManager::Instance()->SaveSystem()->DirectoryPath() + "/Drawing.png"; }
+    Color32 At(int x, int y) {
+        return Engine::ToColor32(stage.Get<Pravik::Drawing::DrawableImage>().Texture->PixelAt(x, y));
+    }
+    static std::string Path() {
+        return Quorvel::GameManager::Instance()->SaveSystem()->DirectoryPath() + "/Drawing.png";
+    }
 
     Testing::Stage stage{Testing::Stage::Game};
 };
@@ -45,7 +49,8 @@ TEST_F(PaintingTest, StrokesFollowMouseAndFingerOntoTheScreenAndAreNotJoined) {
 }
 
 TEST_F(PaintingTest, PressesMeantForAMenuOrForOpeningThePaperLeaveNoMark) {
-    stage.Run("call Blackboard.GameplayPaused true\nmove Paper\npress\ncall Blackboard.GameplayPaused false\nframes 2\nrelease");
+    stage.Run("call Blackboard.GameplayPaused true\nmove Paper\npress\ncall Blackboard.GameplayPaused false\nframes "
+              "2\nrelease");
     stage.Run("call Paper:SceneObject.active false\npress\ncall Paper:SceneObject.active true\nframes 2\nrelease");
     EXPECT_EQ(At(50, 50), White);
     stage.Run("tap Paper");

@@ -13,14 +13,16 @@ protected:
         stage.Run("call SaveManager.SetProfile \"ann\"\ncall GameManager.LoadProfile");
         if (!flag.empty())
             stage.Run(fmt::format(R"(call InventoryManager.Receive "data/items.json#key"
-                call data/story.json:EncounterContainer.Raise "{}")", flag));
+                call data/story.json:EncounterContainer.Raise "{}")",
+                                  flag));
         stage.Run("call SceneManager.Load \"scenes/Workshop.json\"\nuntil SceneManager.IsLoading false\nframes 2");
     }
     void OpenPanel() { stage.Run("tap \"At the cable box\"\nuntil PanelManager._plugCount 0\nframes 2"); }
     void OpenEasel() { stage.Run("tap 1100 620\nseconds 4\ntap \"At the easel\"\nuntil DrawableImage.Width 760"); }
     void Pad(const std::string& button) { stage.Run(fmt::format("pad {0} 1\npad {0} 0\nseconds 0.5", button)); }
     void ExpectFreeToWalk() {
-        stage.Run("tap 500 650\nexpect Child:PlayerController.IsMoving true\nuntil Child:PlayerController.IsMoving false");
+        stage.Run(
+            "tap 500 650\nexpect Child:PlayerController.IsMoving true\nuntil Child:PlayerController.IsMoving false");
     }
     void TearDown() override { EXPECT_EQ(stage.TakeErrors(), ""); }
 

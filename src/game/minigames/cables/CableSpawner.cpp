@@ -30,7 +30,8 @@ int CountAcross(const Objects& cables, const Objects& receivers) {
         const auto* head = cables[i]->FindBelow<CableHeadBehaviour>();
         const auto* socket = receivers[i]->FindBelow<CableReceiverBehaviour>();
         if (!head || !socket)
-            throw Engine::Error("Each of _cables needs a CableHeadBehaviour, and of _receivers a CableReceiverBehaviour");
+            throw Engine::Error(
+                "Each of _cables needs a CableHeadBehaviour, and of _receivers a CableReceiverBehaviour");
         count += head->Id() == socket->ExpectedId();
     }
     return count;
