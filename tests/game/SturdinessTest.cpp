@@ -127,7 +127,7 @@ TEST(Sturdiness, GoingRoundTheScenesLeavesMemoryAndObjectsFlat) {
     Begin(stage, TheMenus, 0);
     const auto lap = [&] {
         stage.Run("call GameManager.NewGame");
-        for (const char* scene : {"Garden", "Workshop", "Wisps", "Ending", "Menus"}) {
+        for (const char* scene : {"Garden", "Workshop", "CablePanel", "Wisps", "Ending", "Menus"}) {
             const bool isOverlay = scene == std::string("CablePanel");
             Engine::Service<Engine::Scenes>().Load(scene,
                                                    isOverlay ? Engine::LoadMode::Additive : Engine::LoadMode::Single);
