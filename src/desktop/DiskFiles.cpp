@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -88,6 +89,17 @@ void DiskFiles::MakeFolder(const std::string& path) {
     std::error_code code;
     fs::create_directories(path, code);
     Check(code, "create", path);
+}
+
+void DiskFiles::MakePrivateFolder(const std::string& path) {
+    MakeFolder(fs::path(path).parent_path());
+    Check(mkdir(path.c_str(), S_IRWXU) == 0 || errno == EEXIST, "create", path);
+    const OpenFile folder(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    struct stat status {};
+    Check(folder.descriptor >= 0 && fstat(folder.descriptor, &status) == 0, "examine", path);
+    if (status.st_uid != geteuid())
+        throw Engine::Error("{} belongs to another user", path);
+    Check(fchmod(folder.descriptor, S_IRWXU) == 0, "protect", path);
 }
 
 void DiskFiles::Remove(const std::string& path) {

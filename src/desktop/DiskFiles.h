@@ -12,6 +12,7 @@ public:
     void Rename(const std::string& from, const std::string& to) override;
     std::vector<std::string> List(const std::string& folder) override;
     void MakeFolder(const std::string& path) override;
+    void MakePrivateFolder(const std::string& path) override;
     void Remove(const std::string& path) override;
 };
 

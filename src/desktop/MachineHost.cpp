@@ -1,5 +1,7 @@
 #include "desktop/MachineHost.h"
 
+#include "desktop/Programs.h"
+
 #include <unistd.h>
 
 #include <charconv>
@@ -70,6 +72,19 @@ std::string MachineHost::LocalTime() {
 std::uint64_t MachineHost::UniqueBits() {
     std::random_device device;
     return std::uint64_t{device()} << 32 | device();
+}
+
+std::optional<std::string> MachineHost::Environment(const std::string& variable) {
+    const char* value = std::getenv(variable.c_str());
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+bool MachineHost::IsSignedBy(const std::string& program, const std::string& keyFile) {
+    return IsSigned(GetFiles().Read(program), GetFiles().Read(keyFile));
+}
+
+void MachineHost::StartProcess(const std::string& program) {
+    StartProgram(program);
 }
 
 std::string DefaultContentFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/CurlWeb.h"
 #include "desktop/DiskFiles.h"
 #include "engine/host/Host.h"
 
@@ -9,12 +10,17 @@ namespace Desktop {
 class MachineHost : public Engine::Host {
 public:
     Engine::Files& GetFiles() override { return _files; }
+    Engine::Web& GetWeb() override { return _web; }
     void WriteLog(Engine::LogLevel level, std::string_view text) override;
     std::string LocalTime() override;
     std::uint64_t UniqueBits() override;
+    std::optional<std::string> Environment(const std::string& variable) override;
+    bool IsSignedBy(const std::string& program, const std::string& keyFile) override;
+    void StartProcess(const std::string& program) override;
 
 private:
     DiskFiles _files;
+    CurlWeb _web;
 };
 
 /// One line. For a terminal its mark-up becomes colour; elsewhere it stays as written.

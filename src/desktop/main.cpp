@@ -16,12 +16,12 @@ Plays Quorvel in a window.
   --help          show this text
 )";
 
-std::string DefaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return std::string(data) + "/quorvel";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/quorvel";
-    throw Engine::Error("HOME is not set: say where saves live with --data");
+/// Ours, in the user's folder that the variable names or else in the usual one. Empty when there is no home.
+std::string UserFolder(const char* variable, const char* usual) {
+    if (const char* folder = std::getenv(variable); folder && *folder == '/')
+        return fmt::format("{}/quorvel", folder);
+    const char* home = std::getenv("HOME");
+    return home && *home ? fmt::format("{}/{}/quorvel", home, usual) : "";
 }
 
 int Play(const Desktop::Arguments& arguments) {
@@ -29,7 +29,12 @@ int Play(const Desktop::Arguments& arguments) {
         throw Engine::Error("unexpected argument {} (see --help)", arguments.Rest()[0]);
     Desktop::DesktopHost host(arguments.Has("--fullscreen"));
     host.contentFolder = arguments.Get("--content", Desktop::DefaultContentFolder());
-    host.dataFolder = arguments.Has("--data") ? arguments.Get("--data") : DefaultDataFolder();
+    host.dataFolder = arguments.Get("--data", UserFolder("XDG_DATA_HOME", ".local/share"));
+    if (host.dataFolder.empty())
+        throw Engine::Error("HOME is not set: say where saves live with --data");
+    host.cacheFolder = UserFolder("XDG_CACHE_HOME", ".cache");
+    if (host.cacheFolder.empty())
+        host.cacheFolder = host.dataFolder + "/cache";
 
     Engine::Runtime runtime(host, host.UniqueBits());
     Quorvel::RegisterGame(runtime);

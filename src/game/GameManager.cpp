@@ -152,6 +152,16 @@ bool GameManager::IsProfileLoaded() const {
     return !_loadedGuid.empty() && _loadedGuid == _saveSystem->ProfileGuid();
 }
 
+void GameManager::UnloadProfile() {
+    _loadedGuid.clear();
+    _stickers->Reset();
+    _inventory->Inventory.clear();
+    for (const Ref<EncounterContainer>& container : _encounters)
+        container->ResetEncounters();
+    for (const Ref<Engine::Asset>& variable : _variables)
+        variable.As<IScriptableVariable>()->ResetToDefault();
+}
+
 void GameManager::NewGame() {
     _saveSystem->ResetGameData();
     LoadProfile();

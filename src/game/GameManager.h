@@ -45,6 +45,8 @@ public:
     void LoadProfile();
     /// Whether the running game holds the current profile's data, rather than another's or nobody's.
     bool IsProfileLoaded() const;
+    /// Takes the stickers, items, flags and variables out of the running game. For while no profile is selected.
+    void UnloadProfile();
     void NewGame();
     /// In play, each single load is recorded in the save.
     void EnterGame();

@@ -25,6 +25,8 @@ void RegisterWisps(Engine::Runtime& runtime);
 void RegisterWorkshop(Engine::Runtime& runtime);
 void RegisterBag(Engine::Runtime& runtime);
 void RegisterMenus(Engine::Runtime& runtime);
+void RegisterConversion(Engine::Runtime& runtime);
+void RegisterUpdate(Engine::Runtime& runtime);
 void RegisterOverlays(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
@@ -47,6 +49,8 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterWorkshop(runtime);
     RegisterBag(runtime);
     RegisterMenus(runtime);
+    RegisterConversion(runtime);
+    RegisterUpdate(runtime);
     RegisterOverlays(runtime);
 
     runtime.GetTypes().Add<GameManager>();

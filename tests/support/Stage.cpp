@@ -69,7 +69,12 @@ void Stage::TestHost::WriteLog(Engine::LogLevel level, std::string_view text) {
         ScriptedHost::WriteLog(level, text);
 }
 
+std::optional<std::string> Stage::TestHost::Environment(const std::string& variable) {
+    return environment.contains(variable) ? std::optional(environment[variable]) : std::nullopt;
+}
+
 Stage::Stage(Base base) {
+    _host.cacheFolder = _folder.Path() + "/cache";
     _host.dataFolder = _folder.Path() + "/data";
     _host.contentFolder = base == Bundled ? Desktop::DefaultContentFolder() : _folder.Path() + "/content";
     if (base != Bundled)

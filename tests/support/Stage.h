@@ -83,14 +83,18 @@ public:
     Drive::Driver& GetDriver() { return *_driver; }
     Drive::ScriptedHost& GetHost() { return _host; }
     TestFiles& Files() { return _host.files; }
+    /// All that the game sees of the environment.
+    std::map<std::string, std::string>& Environment() { return _host.environment; }
     const std::string& DataFolder() const { return _host.dataFolder; }
 
 private:
     struct TestHost final : Drive::ScriptedHost {
         Engine::Files& GetFiles() override { return files; }
         void WriteLog(Engine::LogLevel level, std::string_view text) override;
+        std::optional<std::string> Environment(const std::string& variable) override;
 
         TestFiles files;
+        std::map<std::string, std::string> environment;
         std::string logs[3];
     };
 

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <thread>
 
 namespace Drive {
 
@@ -186,8 +187,11 @@ void Driver::Run(std::string_view script) {
 }
 
 void Driver::Frames(int count) {
-    for (int i = 0; i < count && !_runtime.HasQuit(); ++i)
+    for (int i = 0; i < count && !_runtime.HasQuit(); ++i) {
         _runtime.Frame(1.f / FramesPerSecond);
+        if (_host.GetWeb().IsBusy()) // a server answers in real time
+            std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / FramesPerSecond));
+    }
 }
 
 Value Driver::Get(const std::string& member) {

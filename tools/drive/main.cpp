@@ -51,6 +51,7 @@ Exit Play(const Desktop::Arguments& arguments) {
     Drive::ScriptedHost host;
     host.contentFolder = arguments.Get("--content", Desktop::DefaultContentFolder());
     host.dataFolder = arguments.Get("--data", scratch.Path());
+    host.cacheFolder = scratch.Path() + "-cache"; // it stays, since an installer outlives the game
     host.platform = ParsePlatform(arguments.Get("--platform", "linux"));
     host.GetDisplay().drawsEveryFrame = arguments.Has("--draw");
     const std::string script = host.GetFiles().Read(arguments.Rest()[0] == "-" ? "/dev/stdin" : arguments.Rest()[0]);

@@ -23,6 +23,8 @@ public:
     virtual std::vector<std::string> List(const std::string& folder) = 0;
     /// With its missing parents.
     virtual void MakeFolder(const std::string& path) = 0;
+    /// The same, for one that only this user can enter. Throws when what is there belongs to another.
+    virtual void MakePrivateFolder(const std::string& path) = 0;
     /// A file, or a folder with all that is in it. A missing one is no failure.
     virtual void Remove(const std::string& path) = 0;
 

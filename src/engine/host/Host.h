@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace Engine {
 class Display;
 class Files;
 class Speaker;
+class Web;
 
 /// The one interface to the machine.
 class Host {
@@ -32,17 +34,27 @@ public:
     virtual Display& GetDisplay() = 0;
     virtual void SetCursor(const Cursor& cursor) = 0;
     virtual Speaker& GetSpeaker() = 0;
+    virtual Web& GetWeb() = 0;
     virtual void WriteLog(LogLevel level, std::string_view text) = 0;
 
     /// The local date and time, as in "2026-03-01T09:30:00.250", which sorts as text.
     virtual std::string LocalTime() = 0;
     /// Random bits from outside the game's generator, for identifiers that no other run may repeat.
     virtual std::uint64_t UniqueBits() = 0;
+    /// None when the variable is not set.
+    virtual std::optional<std::string> Environment(const std::string& variable) = 0;
+
+    /// Whether the program bears the signature of the publisher whose public key is in that file.
+    /// Throws when either cannot be read.
+    virtual bool IsSignedBy(const std::string& program, const std::string& keyFile) = 0;
+    /// Runs it without a shell and lets it outlive the game. Throws when it cannot be started.
+    virtual void StartProcess(const std::string& program) = 0;
 
     /// What the player has done and the game has yet to take, oldest first.
     std::deque<InputEvent> inputEvents;
     std::string contentFolder, dataFolder;
-    std::string language; // the code of the one that the player prefers, if known
+    std::string cacheFolder; // for what can be fetched again; it may not exist yet
+    std::string language;    // the code of the one that the player prefers, if known
     Platform platform = Platform::Linux;
 };
 

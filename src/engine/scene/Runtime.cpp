@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/host/Host.h"
+#include "engine/host/Web.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Lifecycle.h"
 
@@ -21,6 +22,7 @@ Runtime::Runtime(Host& host, std::uint64_t seed) {
     SetHost(host);
     Random::Seed(seed);
     GetTypes().Add<SceneObject>().Add<Component>().Add<Transform>();
+    AddStep(Phase::Poll, [&host] { host.GetWeb().Poll(); });
 }
 
 Runtime::~Runtime() {

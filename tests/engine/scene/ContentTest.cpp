@@ -111,7 +111,7 @@ TEST(Content, EveryFileOfTheBundledStoryLoads) {
     int count = 0;
     for (const std::string& path : stage.Files().ListTree(stage.GetHost().contentFolder)) {
         const bool isTable = path.starts_with("text/") && FileStem(path).find('.') != std::string::npos;
-        if (path == "game.json" || isTable)
+        if (path == "game.json" || path == "currentVersion.json" || isTable)
             continue;
         ++count;
         const Value* json = path.ends_with(".json") ? &content.ReadJson(path) : nullptr;

@@ -1,0 +1,235 @@
+#include "desktop/CurlWeb.h"
+
+#include "desktop/SharedLibrary.h"
+#include "engine/core/Error.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+// The header wraps these in macros that would rewrite our members of the same names.
+#undef curl_easy_setopt
+#undef curl_easy_getinfo
+
+namespace Desktop {
+
+using Engine::Error;
+using Result = Engine::WebRequest::Result;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int MostRedirects = 5;
+
+template <class T, class Freed = void>
+using Owned = std::unique_ptr<T, Freed (*)(T*)>;
+
+struct Origin {
+    bool IsLoopback() const {
+        return host == "localhost" || host == "[::1]" ||
+               (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
+    }
+    bool operator==(const Origin&) const = default;
+
+    std::string host, port;
+};
+
+} // namespace
+
+struct CurlWeb::Curl {
+    Curl() {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            throw Error("libcurl did not start");
+    }
+
+    /// Throws unless it is an HTTPS address.
+    Origin OriginOf(const std::string& url) const {
+        const Owned<CURLU> parsed(curl_url(), curl_url_cleanup);
+        const auto part = [&](CURLUPart which) {
+            char* text = nullptr;
+            curl_url_get(parsed.get(), which, &text, CURLU_DEFAULT_PORT);
+            const Owned<void> owner(text, curl_free);
+            return std::string(text ? text : "");
+        };
+        if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK || part(CURLUPART_SCHEME) != "https")
+            throw Error("'{:.200}' is not an HTTPS address", url);
+        return {part(CURLUPART_HOST), part(CURLUPART_PORT)};
+    }
+
+    SharedLibrary library{"libcurl.so.4"};
+    DESKTOP_LIBRARY_FUNCTION(curl_global_init);
+    DESKTOP_LIBRARY_FUNCTION(curl_free);
+    DESKTOP_LIBRARY_FUNCTION(curl_url);
+    DESKTOP_LIBRARY_FUNCTION(curl_url_set);
+    DESKTOP_LIBRARY_FUNCTION(curl_url_get);
+    DESKTOP_LIBRARY_FUNCTION(curl_url_cleanup);
+    DESKTOP_LIBRARY_FUNCTION(curl_slist_append);
+    DESKTOP_LIBRARY_FUNCTION(curl_slist_free_all);
+    DESKTOP_LIBRARY_FUNCTION(curl_easy_init);
+    DESKTOP_LIBRARY_FUNCTION(curl_easy_setopt);
+    DESKTOP_LIBRARY_FUNCTION(curl_easy_getinfo);
+    DESKTOP_LIBRARY_FUNCTION(curl_easy_strerror);
+    DESKTOP_LIBRARY_FUNCTION(curl_easy_cleanup);
+    DESKTOP_LIBRARY_FUNCTION(curl_multi_init);
+    DESKTOP_LIBRARY_FUNCTION(curl_multi_add_handle);
+    DESKTOP_LIBRARY_FUNCTION(curl_multi_remove_handle);
+    DESKTOP_LIBRARY_FUNCTION(curl_multi_perform);
+    DESKTOP_LIBRARY_FUNCTION(curl_multi_info_read);
+    DESKTOP_LIBRARY_FUNCTION(curl_multi_cleanup);
+};
+
+/// One request, through its redirects. They are followed here, as libcurl would take our header to any host.
+class CurlWeb::Transfer {
+public:
+    Transfer(const Curl& curl, const Engine::WebQuery& query, std::weak_ptr<Engine::WebRequest> answer)
+        : request(std::move(answer)), _curl(curl), _query(query), _origin(curl.OriginOf(query.url)) {
+        const std::string header = query.headerName + ": " + query.headerValue;
+        if (std::any_of(header.begin(), header.end(), [](unsigned char c) { return c < ' '; }))
+            throw Error("the header {} holds a control character", query.headerName);
+        if (!query.headerName.empty())
+            _headers.reset(_curl.curl_slist_append(nullptr, header.c_str()));
+        Begin(query.url);
+    }
+
+    ~Transfer() { _curl.curl_multi_remove_handle(_multi.get(), _easy.get()); }
+
+    /// Throws for a connection error.
+    void Poll(Engine::WebRequest& state) {
+        int running = 0, waiting = 0;
+        if (_curl.curl_multi_perform(_multi.get(), &running) != CURLM_OK)
+            throw Error("libcurl failed");
+        if (const CURLMsg* ending = _curl.curl_multi_info_read(_multi.get(), &waiting))
+            return End(ending->data.result, state);
+        if (std::chrono::duration<double>(Clock::now() - _lastProgress).count() > _query.stallSeconds)
+            throw Error("no answer from {} for {} s", _origin.host, _query.stallSeconds);
+        if (const auto length = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); length > 0 && IsSuccess())
+            state.progress = static_cast<float>(_body.size()) / static_cast<float>(length);
+    }
+
+    const std::weak_ptr<Engine::WebRequest> request;
+
+private:
+    template <class T>
+    void Set(CURLoption option, T value) {
+        if (const CURLcode code = _curl.curl_easy_setopt(_easy.get(), option, value); code != CURLE_OK)
+            throw Error("libcurl refused an option: {}", _curl.curl_easy_strerror(code));
+    }
+
+    template <class T>
+    T Info(CURLINFO what) const {
+        T value{};
+        _curl.curl_easy_getinfo(_easy.get(), what, &value);
+        return value;
+    }
+
+    long Status() const { return Info<long>(CURLINFO_RESPONSE_CODE); }
+    bool IsSuccess() const { return Status() / 100 == 2; }
+
+    void Begin(const std::string& url) {
+        const Origin origin = _curl.OriginOf(url);
+        _curl.curl_multi_remove_handle(_multi.get(), _easy.get());
+        _easy.reset(_curl.curl_easy_init());
+        if (std::exchange(_origin, origin) != origin)
+            _headers.reset();
+        _body.clear();
+        _lastProgress = Clock::now();
+
+        Set(CURLOPT_URL, url.c_str());
+        Set(CURLOPT_HTTPHEADER, _headers.get());
+        Set(CURLOPT_ERRORBUFFER, _problem);
+        Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_QUICK_EXIT, 1L); // or giving up would wait for a name look-up that hangs
+        if (origin.IsLoopback())
+            Set(CURLOPT_PROXY, "");
+        if (!_query.caFile.empty()) {
+            Set(CURLOPT_CAINFO, _query.caFile.c_str());
+            Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        }
+        if (_curl.curl_multi_add_handle(_multi.get(), _easy.get()) != CURLM_OK)
+            throw Error("libcurl refused the request");
+    }
+
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+        Transfer& self = *static_cast<Transfer*>(transfer);
+        if (self._body.size() + count > self._query.mostBytes)
+            return 0;
+        try {
+            self._body.append(bytes, count);
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
+        self._lastProgress = Clock::now();
+        return count;
+    }
+
+    void End(CURLcode code, Engine::WebRequest& state) {
+        if (code == CURLE_WRITE_ERROR)
+            throw Error("the reply from {} is too long", _origin.host);
+        if (code != CURLE_OK)
+            throw Error(*_problem ? _problem : _curl.curl_easy_strerror(code));
+        if (const char* next = Info<char*>(CURLINFO_REDIRECT_URL)) {
+            if (++_redirects > MostRedirects)
+                throw Error("more than {} redirects", MostRedirects);
+            return Begin(next);
+        }
+        state.result = IsSuccess() ? Result::Success : Result::ProtocolError;
+        state.error = IsSuccess() ? "" : fmt::format("HTTP status {}. ", Status());
+        state.progress = 1;
+        state.body = std::move(_body);
+    }
+
+    const Curl& _curl;
+    const Engine::WebQuery _query;
+    Origin _origin;
+    int _redirects = 0;
+    Clock::time_point _lastProgress;
+    std::string _body;
+    char _problem[CURL_ERROR_SIZE] = {};
+    Owned<curl_slist> _headers{nullptr, _curl.curl_slist_free_all};
+    Owned<CURLM, CURLMcode> _multi{_curl.curl_multi_init(), _curl.curl_multi_cleanup};
+    Owned<CURL> _easy{nullptr, _curl.curl_easy_cleanup};
+};
+
+namespace {
+
+template <class Step>
+void Attempt(Engine::WebRequest& request, Step&& step) {
+    try {
+        step();
+    } catch (const Error& failure) {
+        request.result = Result::ConnectionError;
+        request.error = failure.what();
+    }
+}
+
+} // namespace
+
+CurlWeb::CurlWeb() = default;
+CurlWeb::~CurlWeb() = default;
+
+std::shared_ptr<const Engine::WebRequest> CurlWeb::Get(const Engine::WebQuery& query) {
+    const auto request = std::make_shared<Engine::WebRequest>();
+    Attempt(*request, [&] {
+        if (!_curl)
+            _curl = std::make_unique<Curl>();
+        _transfers.push_back(std::make_unique<Transfer>(*_curl, query, request));
+    });
+    return request;
+}
+
+void CurlWeb::Poll() {
+    for (std::unique_ptr<Transfer>& transfer : _transfers) {
+        const auto request = transfer->request.lock();
+        if (request)
+            Attempt(*request, [&] { transfer->Poll(*request); });
+        if (!request || request->IsDone())
+            transfer.reset();
+    }
+    std::erase(_transfers, nullptr);
+}
+
+} // namespace Desktop

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+/// What to GET. Only HTTPS is spoken, also after a redirect, and the server's certificate is always verified.
+struct WebQuery {
+    std::string url;
+    /// Taken to be a secret: it does not follow a redirect to another host or port.
+    std::string headerName, headerValue;
+    /// The authorities to trust in place of the system's, if any.
+    std::string caFile;
+    /// A longer reply is a connection error, as is one that makes no progress for that many real seconds.
+    std::size_t mostBytes = 1 << 20;
+    double stallSeconds = 10;
+};
+
+/// A request as it stood at the last poll. Letting go of it cancels it.
+struct WebRequest {
+    enum class Result {
+        InProgress,
+        Success,
+        ConnectionError, // no whole reply came, and `body` is empty
+        ProtocolError,   // one came, with a status other than success
+    };
+
+    bool IsDone() const { return result != Result::InProgress; }
+
+    Result result = Result::InProgress;
+    float progress = 0; // from 0 to 1; it stays 0 while the reply's length is unknown
+    std::string error, body;
+};
+
+/// The machine's way to the web. Nothing here waits on the network.
+class Web {
+public:
+    virtual ~Web() = default;
+
+    /// A request that cannot even start ends as a connection error.
+    virtual std::shared_ptr<const WebRequest> Get(const WebQuery& query) = 0;
+    /// Moves every request on; once a frame.
+    virtual void Poll() = 0;
+    virtual bool IsBusy() const = 0;
+};
+
+} // namespace Engine

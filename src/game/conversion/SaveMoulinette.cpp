@@ -1,0 +1,154 @@
+#include "game/conversion/SaveMoulinette.h"
+
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
+#include "game/GameManager.h"
+#include "game/conversion/OldSave.h"
+#include "game/core/Feedback.h"
+#include "game/core/SceneManager.h"
+#include "game/screens/CurrentProfile.h"
+
+namespace Quorvel {
+
+using Engine::Guarded;
+namespace Log = Engine::Log;
+
+namespace {
+
+// In the folder of a converted profile whose old one could not be removed: it must not be converted again.
+constexpr const char* ConvertedMark = "converted";
+
+Engine::Files& Files() {
+    return Engine::GetHost().GetFiles();
+}
+
+bool Exists(const std::string& path) {
+    return Files().KindOf(path) != Engine::Files::Kind::Missing;
+}
+
+/// So that nothing of one child's reaches the next.
+void LeaveProfile() {
+    Saver().EmptyProfile();
+    GameManager::Instance()->UnloadProfile();
+}
+
+} // namespace
+
+void SaveMoulinette::Describe(Engine::Type<SaveMoulinette>& type) {
+    type.Field("_chapterData", &SaveMoulinette::_chapterData)
+        .Property("_report", &SaveMoulinette::_report)
+        .Property("OldBasePath", [](SaveMoulinette&) { return OldBasePath(); })
+        .Operation("SearchOldSave", &SaveMoulinette::SearchOldSave);
+}
+
+std::string SaveMoulinette::OldBasePath() {
+    return Engine::GetHost().dataFolder + "/Test";
+}
+
+bool SaveMoulinette::RequiresUpgrade() {
+    return Files().IsFolder(OldBasePath());
+}
+
+void SaveMoulinette::SearchOldSave() {
+    if (!RequiresUpgrade())
+        return;
+    Log::Info("<b>--- Old save system detected, starting conversion... ---</b>");
+    _report = "[ Conversion report: ]\n";
+    const auto feedback = FeedbackHandler::Instance();
+    if (feedback)
+        feedback->Disable();
+    Guarded(this, [this] { UpgradeSave(); });
+    if (feedback)
+        feedback->Enable();
+    Log::Info("<b>--- End of conversion ---</b>");
+    Log::Info(_report);
+}
+
+void SaveMoulinette::UpgradeSave() {
+    LeaveProfile();
+    bool isCleared = true;
+    for (const std::string& name : Files().List(OldBasePath())) {
+        isCleared &= Guarded(this, [&] {
+            if (Files().IsFolder(OldBasePath() + "/" + name))
+                UpgradeProfile(name);
+        });
+        if (!_accumulator.empty())
+            _report += fmt::format("<b>{}</b>:\n{}\n", name, std::exchange(_accumulator, {}));
+        LeaveProfile();
+    }
+    if (isCleared)
+        Files().Remove(OldBasePath());
+}
+
+void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
+    const std::string oldFolder = OldBasePath() + "/" + profileID;
+    const std::string newFolder = Saver().ProductPath() + "/" + profileID, mark = newFolder + "/" + ConvertedMark;
+    const bool existed = Exists(newFolder);
+    if (existed && Exists(mark)) {
+        Files().Remove(oldFolder);
+        return Files().Remove(mark);
+    }
+
+    if (!Saver().SetProfile(profileID) || !Convert(oldFolder)) {
+        Report("Conversion <color=red>failed</color>");
+        if (!existed)
+            Saver().DeleteProfile();
+        return SetAside(profileID);
+    }
+
+    Report("Conversion is <color=green>successful</color>");
+    try {
+        Files().Remove(oldFolder);
+    } catch (const Engine::Error&) {
+        Files().Write(mark, {});
+        throw;
+    }
+}
+
+bool SaveMoulinette::Convert(const std::string& oldFolder) {
+    OldSave old(oldFolder, Saver().RequireProfile(), GameManager::Instance()->Stickers(),
+                [this](const std::string& line) { Report(line); });
+    bool isRead = false, isWritten = false;
+    if (!Guarded(this, [&] { isRead = old.Read(); }))
+        Report("<color=#ffaa00>Save corrupted</color>: <color=red>PARSING ERROR</color>");
+    return isRead && Guarded(this, [&] { isWritten = Write(old); }) && isWritten;
+}
+
+bool SaveMoulinette::Write(const OldSave& old) {
+    const ChapterData::ChapterInfo* chapter = old.chapter ? &_chapterData->At(*old.chapter) : nullptr;
+    if (old.drawing)
+        Files().WriteSafely(Saver().DirectoryPath() + "/Drawing.png", *old.drawing);
+
+    Saver().RequireProfile() = old.profile;
+    Saver().SaveProfile();
+    for (const int index : old.stickers)
+        Collection().Obtain(Collection().Stickers()[index]);
+    Saver().SaveToCache(StickerCollection::ID, Collection()); // also when it has none
+    if (chapter)
+        InjectGameData(*chapter);
+    return Saver().SaveToFile();
+}
+
+void SaveMoulinette::InjectGameData(const ChapterData::ChapterInfo& chapter) {
+    Saver().ResetGameData();
+    if (chapter.Setup)
+        chapter.Setup->ReadGraph();
+    Saver().SaveToCache(SceneManager::CURRENT_SCENE_ID, chapter.LoadedScene);
+    Saver().SaveToCache(SceneManager::PREVIOUS_SCENE_ID, chapter.PreviousScene);
+}
+
+void SaveMoulinette::SetAside(const std::string& profileID) {
+    const std::string shelf = OldBasePath() + ".unconverted";
+    Files().MakeFolder(shelf);
+    std::string place = shelf + "/" + profileID;
+    for (int copy = 2; Exists(place); ++copy)
+        place = fmt::format("{}/{}-{}", shelf, profileID, copy);
+    Files().Rename(OldBasePath() + "/" + profileID, place);
+    Log::Warning("The earlier save '{}' could not be converted and is kept as {}", profileID, place);
+}
+
+void SaveMoulinette::Report(const std::string& element) {
+    _accumulator += "> " + element + "\n";
+}
+
+} // namespace Quorvel

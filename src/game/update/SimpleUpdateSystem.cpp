@@ -1,0 +1,252 @@
+#include "game/update/SimpleUpdateSystem.h"
+
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scenes.h"
+
+namespace Quorvel {
+
+using Engine::GetHost;
+using Engine::Seconds;
+using Engine::Log::Info;
+using Platform = Engine::Host::Platform;
+
+namespace {
+
+constexpr const char* VersionFile = "/currentVersion.json";
+constexpr double ReadingTime = 0.5; // seconds for which a message stays before the launcher goes on
+constexpr std::size_t MostRecordBytes = 1 << 20, MostInstallerBytes = std::size_t{1} << 31;
+constexpr std::size_t LongestMessage = 2000;
+constexpr std::size_t ShortestKey = 6; // a shorter one keeps no secret, and would be found in any text
+
+/// Empty when it is not set.
+std::string FileSetting(const char* variable, const std::string& authored) {
+    const bool isInContent = !authored.empty() && !authored.starts_with('/');
+    return GetHost().Environment(variable).value_or(isInContent ? GetHost().contentFolder + "/" + authored : authored);
+}
+
+} // namespace
+
+void SimpleUpdateSystem::Describe(Engine::Type<SimpleUpdateSystem>& type) {
+    using Self = SimpleUpdateSystem;
+    type.Field("updateServerBaseUrl", &Self::updateServerBaseUrl)
+        .Field("updateServerPlaytestUrl", &Self::updateServerPlaytestUrl)
+        .Field("GameName", &Self::GameName)
+        .Field("initialScreen", &Self::initialScreen)
+        .Field("downloadProgress", &Self::downloadProgress)
+        .Field("updateMessages", &Self::updateMessages)
+        .Field("_errorMessages", &Self::_errorMessages)
+        .Field("_updateAvailable", &Self::_updateAvailable)
+        .Field("_installerAvailable", &Self::_installerAvailable)
+        .Field("_connectivityError", &Self::_connectivityError)
+        .Field("API_KEY", &Self::API_KEY)
+        .Field("publisherKeyFile", &Self::publisherKeyFile)
+        .Field("caFile", &Self::caFile)
+        .Property("_cloudVersion", &Self::_cloudVersion)
+        .Property("isCheckingUpdate", &Self::isCheckingUpdate)
+        .Property("isDownloading", &Self::isDownloading)
+        .Property("installerFileName", &Self::installerFileName)
+        .Property("LoadClientVersion", &Self::LoadClientVersion)
+        .Operation("CheckProductVersion", &Self::CheckProductVersion)
+        .Operation("DownloadProductVersion", &Self::DownloadProductVersion)
+        .Operation("InstallProduct", &Self::InstallProduct)
+        .Operation("LaunchGame", &Self::LaunchGame)
+        .Operation("Log", &Self::Log);
+}
+
+std::string SimpleUpdateSystem::BaseUrl() const {
+    return GetHost().Environment("QUORVEL_UPDATE_URL").value_or(updateServerBaseUrl);
+}
+
+std::string SimpleUpdateSystem::ApiKey() const {
+    return GetHost().Environment("QUORVEL_API_KEY").value_or(API_KEY);
+}
+
+std::string SimpleUpdateSystem::Censored(std::string text) const {
+    constexpr std::string_view blank = "***";
+    if (const std::string key = ApiKey(); key.size() >= ShortestKey)
+        for (std::size_t at = text.find(key); at < LongestMessage; at = text.find(key, at + blank.size()))
+            text.replace(at, key.size(), blank);
+    return text.substr(0, LongestMessage);
+}
+
+void SimpleUpdateSystem::Log(const std::string& message, Level level) {
+    if (level != Level::Log && level != Level::Error)
+        throw Engine::Error("The log level {} is not implemented", static_cast<int>(level));
+    const std::string text = Censored(message);
+    Engine::Log::Write(level == Level::Error ? Engine::LogLevel::Error : Engine::LogLevel::Info, text);
+    (level == Level::Error ? _errorMessages : updateMessages).Raise(text);
+}
+
+void SimpleUpdateSystem::ReportFailure(const std::string& message) {
+    Log(message, Level::Error);
+    _connectivityError.Raise();
+}
+
+std::shared_ptr<const Engine::WebRequest> SimpleUpdateSystem::Send(const std::string& url,
+                                                                   std::size_t mostBytes) const {
+    return GetHost().GetWeb().Get({url, "API_KEY", ApiKey(), FileSetting("QUORVEL_CA_FILE", caFile), mostBytes});
+}
+
+bool SimpleUpdateSystem::HasError(const Engine::WebRequest& request) {
+    using enum Engine::WebRequest::Result;
+    return request.result == ConnectionError || request.result == ProtocolError;
+}
+
+void SimpleUpdateSystem::LaunchGame() {
+    if (_launch && !_launch->IsOver())
+        return;
+    // Built at once, so that a launcher with nothing to ask is gone before the first frame is drawn.
+    auto& scenes = Engine::Service<Engine::Scenes>();
+    _launch = scenes.Load(initialScreen, Engine::LoadMode::Single);
+    scenes.Build(*_launch);
+}
+
+void SimpleUpdateSystem::CheckProductVersion() {
+    if (std::exchange(isCheckingUpdate, true))
+        return Info("Already Checking");
+    if (BaseUrl().empty())
+        return LaunchGame();
+    Log("Start checking for updates", Level::Log);
+    StartRoutine(Check());
+}
+
+Engine::Routine SimpleUpdateSystem::Check() {
+    const std::string url = BaseUrl() + VersionFile;
+    Info(Censored("Download server url : " + url));
+    co_await Seconds(1);
+    const auto request = Send(url, MostRecordBytes);
+    while (!request->IsDone())
+        co_await Engine::NextFrame();
+
+    const std::optional<GameSoftwareVersion> cloud = ReadReply(*request);
+    if (!cloud) {
+        Info("Could not connect to update server. Skipping update.");
+        co_await Seconds(ReadingTime);
+        co_return LaunchGame();
+    }
+    if (cloud->ProductName != GameName)
+        co_return Log(fmt::format("Server product '{}' doesn't match with local product '{}', unable to update",
+                                  cloud->ProductName, GameName),
+                      Level::Error);
+
+    Log(fmt::format("Cloud Product Version : {}", cloud->SimpleVersion), Level::Log);
+    const int local = LoadClientVersion();
+    Log(fmt::format("Local Client is {} - {}", local, cloud->SimpleVersion), Level::Log);
+    co_await Seconds(ReadingTime);
+    if (local < 0) {
+        Log("Unable to find the local version. Skipping update.", Level::Log);
+        co_await Seconds(ReadingTime);
+    }
+    if (local < 0 || local >= cloud->SimpleVersion)
+        co_return LaunchGame();
+    _cloudVersion = cloud;
+    _updateAvailable.Raise();
+}
+
+std::optional<GameSoftwareVersion> SimpleUpdateSystem::ReadReply(const Engine::WebRequest& request) {
+    std::string problem = request.error + request.body;
+    if (!HasError(request)) {
+        Info(Censored("Version info found on site " + request.body));
+        try {
+            GameSoftwareVersion version = GameSoftwareVersion::Parse(request.body);
+            if (version.ProductName.empty())
+                throw Engine::Error("\"ProductName\" is missing");
+            return version;
+        } catch (const Engine::Error& failure) {
+            problem = fmt::format("The server's reply is not a version record: {}", failure.what());
+        }
+    }
+    ReportFailure(problem);
+    return std::nullopt;
+}
+
+int SimpleUpdateSystem::LoadClientVersion() const {
+    std::string folder = GetHost().contentFolder;
+    Info("UPDATER : internal path for currentversion :{}", folder);
+    if (GetHost().platform == Platform::MacOS)
+        Info("UPDATER : OSX Path for currentversion :{}", folder);
+    if (GetHost().platform == Platform::Windows) {
+        Info("UPDATER : Windows Path for currentversion :{}", folder);
+        folder += "/../";
+    }
+    const std::string path = folder + VersionFile;
+    try {
+        if (Engine::Files& files = GetHost().GetFiles(); files.IsFile(path))
+            return GameSoftwareVersion::Parse(files.Read(path)).SimpleVersion;
+    } catch (const Engine::Error& failure) {
+        Engine::Log::Warning("{}: {}", path, failure.what());
+    }
+    return -1;
+}
+
+void SimpleUpdateSystem::DownloadProductVersion() {
+    if (isDownloading)
+        return Info("Already Downloading");
+    if (!_cloudVersion)
+        return Log("No update has been announced, so there is nothing to download", Level::Error);
+    const bool isMac = GetHost().platform == Platform::MacOS;
+    const std::string& url = isMac ? _cloudVersion->MacOSURL : _cloudVersion->WindowsURL;
+    if (url.empty() || (!isMac && GetHost().platform != Platform::Windows))
+        return Log("There is no installer for this platform", Level::Error);
+
+    isDownloading = true;
+    Log("Start downloading new " + GameName, Level::Log);
+    StartRoutine(Download(url, isMac ? _cloudVersion->MacFileName : _cloudVersion->WindowsFileName));
+}
+
+Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileName) {
+    if (!Engine::IsPlainName(fileName))
+        co_return ReportFailure(fmt::format("The installer's name '{}' is not a plain file name", fileName));
+    Log("Attempting download from " + url, Level::Log);
+    const auto request = Send(url, MostInstallerBytes);
+    while (!request->IsDone()) {
+        Info("Progress{}", request->progress);
+        DownloadProgressed.Raise(request->progress);
+        downloadProgress.Raise(request->progress);
+        co_await Engine::NextFrame();
+    }
+    if (HasError(*request))
+        co_return ReportFailure(request->error + request->body);
+
+    Log("Downloaded file", Level::Log);
+    try {
+        StoreInstaller(fileName, request->body);
+    } catch (const Engine::Error& failure) {
+        co_return ReportFailure(failure.what());
+    }
+    _installerAvailable.Raise();
+}
+
+void SimpleUpdateSystem::StoreInstaller(const std::string& fileName, std::string_view bytes) {
+    const std::string& folder = GetHost().cacheFolder;
+    const std::string path = folder + "/" + fileName;
+    Info("app temp path : {}", folder);
+    Info(Censored("Installer File Name: " + path));
+    GetHost().GetFiles().MakePrivateFolder(folder);
+    GetHost().GetFiles().WriteSafely(path, bytes);
+    installerFileName = path;
+}
+
+void SimpleUpdateSystem::InstallProduct() {
+    try {
+        const std::string keyFile = FileSetting("QUORVEL_PUBLISHER_KEY", publisherKeyFile);
+        if (installerFileName.empty())
+            throw Engine::Error("no installer has been downloaded");
+        if (keyFile.empty())
+            throw Engine::Error("no publisher key is set");
+        if (!GetHost().IsSignedBy(installerFileName, keyFile))
+            throw Engine::Error("{} does not bear the publisher's signature", installerFileName);
+        GetHost().StartProcess(installerFileName);
+    } catch (const Engine::Error& failure) {
+        return Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
+    }
+    ExitApplication();
+}
+
+void SimpleUpdateSystem::ExitApplication() {
+    Engine::Runtime::Current().RequestQuit();
+}
+
+} // namespace Quorvel

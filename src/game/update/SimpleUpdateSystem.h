@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/host/Web.h"
+#include "engine/scene/Component.h"
+#include "game/update/GameSoftwareVersion.h"
+
+namespace Engine {
+class SceneLoad;
+}
+
+namespace Quorvel {
+
+using DownloadProgressEvent = Engine::EditorEvent<float>;
+using UpdateMessageEvent = Engine::EditorEvent<std::string>;
+
+/// Asks the update server for a newer build, fetches its installer and starts it; or else launches the game.
+/// The address, the key and the two files are settings: the environment holds over the fields.
+class SimpleUpdateSystem final : public Engine::Component {
+public:
+    enum class Level { Log, Error };
+
+    static void Describe(Engine::Type<SimpleUpdateSystem>& type);
+
+    // Each once in the component's life.
+    void CheckProductVersion();
+    void DownloadProductVersion();
+    /// Starts the installer and quits, if the publisher signed it.
+    void InstallProduct();
+    void LaunchGame();
+
+    /// To the log and to the event of that level.
+    void Log(const std::string& message, Level level);
+    /// -1 when the local record is missing or unreadable.
+    int LoadClientVersion() const;
+
+    /// Raised with `downloadProgress`, and ahead of it.
+    Engine::Event<float> DownloadProgressed;
+
+private:
+    static bool HasError(const Engine::WebRequest& request);
+
+    std::string BaseUrl() const;
+    std::string ApiKey() const;
+    /// Fit for the log, even if the server has sent our key back.
+    std::string Censored(std::string text) const;
+    std::shared_ptr<const Engine::WebRequest> Send(const std::string& url, std::size_t mostBytes) const;
+    void ReportFailure(const std::string& message);
+    void ExitApplication();
+
+    Engine::Routine Check();
+    /// None, and reported, when the request brought no record.
+    std::optional<GameSoftwareVersion> ReadReply(const Engine::WebRequest& request);
+    Engine::Routine Download(std::string url, std::string fileName);
+    void StoreInstaller(const std::string& fileName, std::string_view bytes);
+
+    std::string updateServerBaseUrl, updateServerPlaytestUrl;
+    std::string GameName = "Quorvel";
+    std::string initialScreen;
+    DownloadProgressEvent downloadProgress;
+    UpdateMessageEvent updateMessages, _errorMessages;
+    Engine::EditorEvent<> _updateAvailable, _installerAvailable, _connectivityError;
+    std::optional<GameSoftwareVersion> _cloudVersion; // only one that announces an update
+    std::string API_KEY;
+    std::string publisherKeyFile, caFile; // from the content folder
+    bool isCheckingUpdate = false, isDownloading = false;
+    std::string installerFileName; // empty until it is whole on the disk
+    std::shared_ptr<Engine::SceneLoad> _launch;
+};
+
+} // namespace Quorvel

@@ -1,0 +1,199 @@
+#include "game/GameManager.h"
+#include "game/conversion/EarlierLayout.h"
+#include "support/MenusTest.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace Quorvel;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char *Awakening = "536594325861263222", *Cactus = "1686968461523819468",
+                     *Salmon = "4966612040548434063", *Bridge = "7583564725710522903", *Lake = "2685713687653171563",
+                     *Volcano = "934324207501437224";
+
+TEST(EarlierLayout, TheFirstRuleThatMatchesGivesTheChapter) {
+    const std::string epilogue = "c6b5b37c-2f2c-4add-8a88-a24d21c1192b",
+                      flower = "bf90a9b8-68d9-4b66-8bbb-da45604f0b94", dam = "d09f616c-03a0-4879-9fa8-2bee9d9df96c",
+                      bridge = "808d36f5-4e5b-4449-8b86-8701364e0275";
+    const std::tuple<const char*, std::string, int> cases[] = {{"6347868359680563671", "", 10},
+                                                               {Volcano, epilogue, 10},
+                                                               {Volcano, dam, 9},
+                                                               {"1203006099139725638", "", 9},
+                                                               {Cactus, flower + dam, 8},
+                                                               {Salmon, flower, 4},
+                                                               {Cactus, dam, 7},
+                                                               {Bridge, bridge + dam, 7},
+                                                               {"unknown", dam, 7},
+                                                               {Bridge, bridge, 5},
+                                                               {Bridge, "", 0},
+                                                               {Lake, bridge, 6},
+                                                               {Awakening, "", 1},
+                                                               {"4932298929394231975", "", 1},
+                                                               {"2929265246463999914", "", 2},
+                                                               {Cactus, "", 3},
+                                                               {"unknown", bridge, 0}};
+    for (const auto& [scene, stickers, chapter] : cases) {
+        const auto has = [&held = stickers](std::string_view id) { return held.find(id) != std::string::npos; };
+        EXPECT_EQ(EarlierLayout::ChapterReached(scene, has).index, chapter) << scene << " " << stickers;
+    }
+}
+
+class Conversion : public Testing::MenusTest {
+protected:
+    using Entries = std::map<std::string, std::string>; // an empty text leaves the key out
+
+    std::string At(const std::string& path) { return stage.DataFolder() + "/" + path; }
+    bool Exists(const std::string& path) { return std::filesystem::exists(At(path)); }
+    std::string Read(const std::string& path) { return stage.Files().Read(At(path)); }
+
+    void Write(const std::string& path, const std::string& bytes) {
+        std::filesystem::create_directories(std::filesystem::path(At(path)).parent_path());
+        stage.Files().Write(At(path), bytes);
+    }
+
+    void WriteEntries(const std::string& path, const Entries& entries) {
+        Engine::Value file = Engine::Value::Record();
+        for (const auto& [key, json] : entries)
+            if (!json.empty())
+                file.Set(key, Engine::Value::Parse(R"({"kind": "Old", "build": [1], "value": )" + json + "}"));
+        Write(path, file.Dump());
+    }
+
+    void AddOld(const std::string& name, const std::string& scene, Entries entries = {}) {
+        entries.insert({{"Avatar", R"({"z": ")" + name + R"(", "y": 3, "x": 2, "more": {}})"},
+                        {"Volumes", R"({"muted": [true], "musicVolume": 0.25, "speechVolume": 1})"},
+                        {"Dialogues", R"({"speed": 2, "locale": "French"})"},
+                        {"Collections", "[]"}});
+        WriteEntries("Test/" + name + "/profile.json", entries);
+        if (!scene.empty())
+            WriteEntries("Test/" + name + "/Pouet.json",
+                         {{"Persistent-SceneController", R"({"a": {}, "_currentScene": {"id": ")" + scene + "\"}}"}});
+    }
+
+    /// Loads the profile, and tells where it stands in the story.
+    std::string Progress(const std::string& name) {
+        Saver().SetProfile(name);
+        GameManager::Instance()->LoadProfile();
+        return fmt::format("{} {} {} {}", GameManager::Instance()->GetSavedScene(),
+                           stage.Print("data/story.json:EncounterContainer.Heads"),
+                           stage.Print("InventoryManager.Inventory"),
+                           stage.Print("data/variables.json#wavesWon:ScriptableFloat.Value"));
+    }
+
+    std::vector<int> Stickers() {
+        std::vector<int> obtained;
+        for (int i = 0; i < Collection().ObtainableCount(); ++i)
+            if (Collection().IsObtained(Collection().Stickers()[i]->Id))
+                obtained.push_back(i);
+        return obtained;
+    }
+
+    std::string Convert() {
+        stage.Run("call SaveMoulinette.SearchOldSave");
+        return stage.TakeInfos();
+    }
+};
+
+TEST_F(Conversion, EachChildGetsTheirOwnProgressAndABrokenSaveIsSetAside) {
+    AddOld("ada", Lake, {{"Dialogues", R"({"locale": "french"})"}, {"Collections", R"([
+      {"blockId": "1-1-Kitchen Stickers", "seen": 1, "unclaimed": {"flags": 5}}, null,
+      {"unclaimed": {"flags": 8}, "blockId": "1-9 Lake Stickers"}, {"blockId": "1-6 Cactus Stickers", "unclaimed": null},
+      {"blockId": "Unknown", "unclaimed": {"flags": 1}}, {"blockId": "1-0-House Stickers", "unclaimed": {"flags": -1}},
+      {"blockId": "1-11 Volcano Stickers", "unclaimed": {"flags": 17}}])"}});
+    Write("Test/ada/Drawings/1-4-EmotionDrawing.png", "her picture");
+    Write("Test/bad/Drawings/1-4-EmotionDrawing.png", "precious");
+    AddOld("cyd", Awakening);
+    AddOld("dot", "", {{"FinishedGame", "true"}});
+    Write("Test/dot/Pouet.json", "never read");
+    AddOld("eve", "");
+    Launch();
+
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("Test/bad/profile.json"));
+    EXPECT_THAT(stage.TakeInfos(),
+                testing::AllOf(HasSubstr("[ Conversion report: ]\n<b>ada</b>:\n> <b>Profile</b>\n> Name: ada\n"),
+                               HasSubstr("> Collected 4 / 51\n> Finished game: False\n> Setup game data for the dam\n"),
+                               HasSubstr("ERROR</color>\n> Conversion <color=red>failed</color>\n\n<b>cyd</b>:\n")));
+    EXPECT_EQ(Saver().CurrentProfile(), nullptr);
+    EXPECT_EQ(stage.Print("FeedbackHandler._enabled"), "true");
+    EXPECT_FALSE(Exists("Test"));
+    EXPECT_EQ(Read("Test.unconverted/bad/Drawings/1-4-EmotionDrawing.png"), "precious");
+    EXPECT_THAT(stage.Files().List(Saver().ProductPath()), ElementsAre("ada", "cyd", "dot", "eve"));
+
+    Launch();
+    EXPECT_EQ(Progress("ada"), R"(scenes/Wisps.json ["WispsFound"] ["key","drawing"] 1)");
+    EXPECT_THAT(Stickers(), ElementsAre(4, 6, 41, 47));
+    EXPECT_EQ(Engine::ToValue(Saver().CurrentProfile()->Avatar).Dump(),
+              R"({"Name":"ada","BackgroundIndex":2,"PictureIndex":3})");
+    EXPECT_THAT(Engine::ToValue(Saver().CurrentProfile()->Options).Dump(),
+                testing::AllOf(HasSubstr(R"({"MusicVolume":0.25,"VoiceVolume":1})"), HasSubstr(R"("fr")")));
+    EXPECT_EQ(Read("Quorvel_fear/ada/Drawing.png"), "her picture");
+
+    EXPECT_EQ(Progress("cyd"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+    EXPECT_THAT(Stickers(), ElementsAre());
+    EXPECT_EQ(Saver().CurrentProfile()->Options.Lang.LocaleCode(), "en");
+    EXPECT_EQ(Progress("dot"), " [] [] 0");
+    EXPECT_TRUE(Saver().CurrentProfile()->FinishedGame);
+    EXPECT_EQ(Progress("eve"), " [] [] 0");
+}
+
+TEST_F(Conversion, ADamagedSaveLeavesTheProfileOfThatNameAsItWas) {
+    AddProfile("ada", 3);
+    const std::string before = Read("Quorvel_fear/ada/GameData.json");
+    const std::tuple<Entries, const char*, const char*> cases[] = {
+        {{{"Avatar", ""}}, "", "unable to extract avatar"},
+        {{{"Avatar", R"({"name": "ada", "picture": 1})"}}, "", "PARSING ERROR"},
+        {{{"Volumes", "null"}}, "", "unable to extract sound options"},
+        {{{"Volumes", R"({"musicVolume": "loud"})"}}, "", "PARSING ERROR"},
+        {{{"Dialogues", ""}}, "", "unable to extract dialogues options"},
+        {{{"Collections", "null"}}, "", "unable to extract stickers"},
+        {{{"Collections", "{}"}}, "", "PARSING ERROR"},
+        {{}, R"({"Persistent-SceneController": {"value": {"_currentScene": null}}})", "unable to extract scene info"},
+        {{}, R"({"Persistent-Scene)", "PARSING ERROR"}};
+    for (const auto& [entries, gameData, reported] : cases) {
+        AddOld("ada", Salmon, entries);
+        if (*gameData)
+            Write("Test/ada/Pouet.json", gameData);
+        EXPECT_THAT(Convert(), HasSubstr(reported));
+        EXPECT_EQ(Read("Quorvel_fear/ada/GameData.json"), before) << reported;
+    }
+    EXPECT_EQ(stage.Files().List(At("Test.unconverted")).size(), std::size(cases));
+    stage.TakeErrors();
+
+    AddOld("ada", Awakening);
+    Convert();
+    EXPECT_EQ(Progress("ada"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+    EXPECT_THAT(Stickers(), ElementsAre());
+}
+
+TEST_F(Conversion, WhereverTheDiskFailsNothingIsLostAndNoPlayIsUndone) {
+    for (int step = 0, spare = -1; spare < 0; ++step) {
+        SCOPED_TRACE(step);
+        const std::string name = fmt::format("child{}", step);
+        AddOld(name, Awakening);
+        Write("Test/" + name + "/Drawings/1-4-EmotionDrawing.png", "picture");
+        stage.Files().failAfter = step;
+        Convert();
+        spare = std::exchange(stage.Files().failAfter, -1);
+
+        const bool isThere = Exists("Quorvel_fear/" + name);
+        if (isThere) {
+            EXPECT_THAT(Read("Quorvel_fear/" + name + "/GameData.json"), HasSubstr("scenes/Garden.json"));
+            EXPECT_EQ(Read("Quorvel_fear/" + name + "/Drawing.png"), "picture");
+            Progress(name);
+            Obtain(2);
+        }
+        Convert();
+        EXPECT_FALSE(Exists("Test"));
+        if (isThere || !Exists("Test.unconverted/" + name + "/profile.json")) {
+            EXPECT_EQ(Progress(name), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+            EXPECT_EQ(Stickers().size(), isThere ? 2 : 0);
+        }
+        Saver().EmptyProfile();
+    }
+    stage.TakeErrors();
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "UpdateServer.h"
+
+#include "engine/core/Error.h"
+
+#include <httplib.h>
+
+#include <utility>
+
+namespace Testing {
+
+using namespace std::chrono_literals;
+
+UpdateServer::UpdateServer(const std::string& certifiedHost) {
+    Run("openssl req -x509 -newkey ed25519 -nodes -keyout server.key -out server.pem -days 1 -subj /CN=test "
+        "-addext subjectAltName=" +
+        certifiedHost);
+    Run("openssl genpkey -algorithm ed25519 -out publisher.key");
+    Run("openssl pkey -in publisher.key -pubout -out publisher.pem");
+
+    _server = std::make_unique<httplib::SSLServer>(CertificateFile().c_str(), (_folder.Path() + "/server.key").c_str());
+    _server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(_mutex);
+        _requests += request.path + " " + request.get_header_value("API_KEY") + "\n";
+        const Reply reply = _replies.contains(request.path) ? _replies[request.path] : Reply{"Nothing here", 404};
+        response.status = reply.status;
+        if (reply.status / 100 == 3)
+            return response.set_redirect(reply.body, reply.status);
+        const auto send = [this, reply](std::size_t, std::size_t length, httplib::DataSink& sink) {
+            sink.write(reply.body.data(), length / 2);
+            while (reply.manner == Reply::Held && !_released)
+                std::this_thread::sleep_for(5ms);
+            return reply.manner != Reply::Cut && sink.write(reply.body.data() + length / 2, length - length / 2);
+        };
+        response.set_content_provider(reply.body.size(), "application/octet-stream", send);
+    });
+    _port = _server->bind_to_any_port("127.0.0.1");
+    if (_port < 0)
+        throw Engine::Error("the test server did not start");
+    _thread = std::thread([this] { _server->listen_after_bind(); });
+    while (!_server->is_running())
+        std::this_thread::sleep_for(1ms);
+}
+
+UpdateServer::~UpdateServer() {
+    Release();
+    _server->stop();
+    _thread.join();
+}
+
+void UpdateServer::Run(const std::string& command) const {
+    if (std::system(fmt::format("cd '{}' && {} 2>/dev/null", _folder.Path(), command).c_str()) != 0)
+        throw Engine::Error("failed: {}", command);
+}
+
+std::string UpdateServer::Url(const std::string& path) const {
+    return fmt::format("https://127.0.0.1:{}{}", _port, path);
+}
+
+std::string UpdateServer::Signed(const std::string& program) const {
+    Desktop::DiskFiles files;
+    files.Write(_folder.Path() + "/installer", program);
+    Run("openssl pkeyutl -sign -rawin -inkey publisher.key -in installer -out installer.sig");
+    return program + files.Read(_folder.Path() + "/installer.sig");
+}
+
+void UpdateServer::Serve(const std::string& path, Reply reply) {
+    const std::lock_guard lock(_mutex);
+    _replies[path] = std::move(reply);
+}
+
+std::string UpdateServer::TakeRequests() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_requests, {});
+}
+
+} // namespace Testing

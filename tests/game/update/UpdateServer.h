@@ -1,0 +1,59 @@
+#pragma once
+
+#include "desktop/DiskFiles.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace Testing {
+
+/// An HTTPS server on loopback, with a certificate and a publisher's key made on the spot.
+class UpdateServer {
+public:
+    struct Reply {
+        enum Manner {
+            Whole,
+            Held, // after half of the body, until `Release`
+            Cut,  // after half of the body
+        };
+
+        std::string body;
+        int status = 200; // for a redirect, the body is where it leads
+        Manner manner = Whole;
+    };
+
+    explicit UpdateServer(const std::string& certifiedHost = "IP:127.0.0.1");
+    ~UpdateServer();
+
+    std::string Url(const std::string& path) const;
+    std::string CertificateFile() const { return _folder.Path() + "/server.pem"; }
+    std::string PublisherKeyFile() const { return _folder.Path() + "/publisher.pem"; }
+    /// With the publisher's signature after it.
+    std::string Signed(const std::string& program) const;
+
+    void Serve(const std::string& path, Reply reply);
+    void Release() { _released = true; }
+    /// "PATH KEY" for each request so far, a line each.
+    std::string TakeRequests();
+
+private:
+    void Run(const std::string& command) const;
+
+    Desktop::TemporaryFolder _folder;
+    std::unique_ptr<httplib::SSLServer> _server;
+    int _port = 0;
+    std::thread _thread;
+    std::atomic<bool> _released = false;
+    std::mutex _mutex;
+    std::map<std::string, Reply> _replies;
+    std::string _requests;
+};
+
+} // namespace Testing

@@ -1,0 +1,285 @@
+#include "UpdateServer.h"
+#include "engine/host/Web.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform = Engine::Host::Platform;
+using Reply = Testing::UpdateServer::Reply;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* RecordPath = "/quorvel1/currentVersion.json";
+
+TEST(Launcher, WithoutAnAddressItIsGoneBeforeTheFirstPicture) {
+    Testing::Stage stage(Testing::Stage::Bundled);
+    ASSERT_TRUE(stage.StartIn({}));
+    EXPECT_NE(stage.Print("SimpleUpdateSystem.LoadClientVersion"), "-1");
+    stage.Frames();
+    EXPECT_EQ(stage.Print("SceneManager.ActiveScene"), R"("scenes/Menus.json")");
+    EXPECT_EQ(stage.TakeErrors(), "");
+}
+
+TEST(Launcher, TheTrackerRoundsHalvesToEvenAndJoinsMessages) {
+    Testing::Stage stage;
+    stage.Start(R"([{"name": "Text", "id": "text", "components": [{"type": "Label"}, {"type": "SimpleUpdateSystem"},
+      {"type": "SimpleUpdateTracker", "updateMessagesBox": "#text", "dowmloadProgressBox": "#text"}]}])");
+    stage.Run(R"x(call SimpleUpdateTracker.ShowProgress 0.125
+      expect Label.text "Downloading \n (12%)"
+      call SimpleUpdateTracker.ShowProgress 0.375
+      expect Label.text "Downloading \n (38%)"
+      call SimpleUpdateTracker.AddMessage "a"
+      call SimpleUpdateTracker.AddMessage "b"
+      expect Label.text "ab")x");
+}
+
+/// The bundled launcher on macOS at version 4, and a server that offers version 5.
+class Update : public testing::Test {
+protected:
+    void SetUp() override {
+        stage.GetHost().platform = Platform::MacOS;
+        stage.GetHost().language = "en";
+        stage.File("currentVersion.json", R"({"SimpleVersion": 4})");
+        stage.Environment() = {{"QUORVEL_UPDATE_URL", server.Url("/quorvel1")},
+                               {"QUORVEL_API_KEY", key},
+                               {"QUORVEL_CA_FILE", server.CertificateFile()},
+                               {"QUORVEL_PUBLISHER_KEY", server.PublisherKeyFile()}};
+        server.Serve(RecordPath, {Record()});
+        server.Serve("/mac", {installer});
+    }
+
+    void TearDown() override {
+        EXPECT_THAT(stage.TakeInfos() + stage.TakeWarnings(), Not(HasSubstr(key)));
+        EXPECT_EQ(stage.TakeErrors(), "");
+    }
+
+    std::string Record(const char* field = "Notes", const Engine::Value& value = {}) {
+        Engine::Value record = Engine::Value::Record();
+        record.Set("ProductName", "Quorvel").Set("SimpleVersion", 5);
+        record.Set("MacOSURL", server.Url("/mac")).Set("MacFileName", "new; game.pkg");
+        record.Set("WindowsURL", server.Url("/windows")).Set("WindowsFileName", "setup.exe");
+        return record.Set(field, value).Dump();
+    }
+
+    void Launch() {
+        stage.Restart();
+        ASSERT_TRUE(stage.StartIn({}));
+        stage.Frames(3);
+    }
+
+    void Await(const std::string& state) { stage.Run("until States:MenuNavigation._current \"" + state + "\""); }
+    void AwaitMenus() { stage.Run(R"(until SceneManager.ActiveScene "scenes/Menus.json")"); }
+
+    void TapIn(const std::string& state, const std::string& button) {
+        Await(state);
+        stage.Frames(2);
+        stage.Run("tap Buttons/" + button);
+    }
+
+    void JustPlayFrom(const std::string& state) {
+        TapIn(state, "Play");
+        AwaitMenus();
+    }
+
+    void Download() {
+        Launch();
+        TapIn("Available", "Download");
+    }
+
+    void Shoot(const std::string& name) {
+        fs::create_directories("screenshots/launcher");
+        stage.Run("seconds 0.4\nscreenshot screenshots/launcher/" + stage.GetHost().language + "-" + name + ".png");
+    }
+
+    bool AwaitInstaller() {
+        for (int i = 0; i < 3000 && !fs::exists(installed); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fs::remove(installed);
+    }
+
+    const std::string key = "not-a-real-key";
+    Testing::UpdateServer server;
+    Testing::Stage stage{Testing::Stage::Bundled};
+    const std::string cache = stage.GetHost().cacheFolder, installed = cache + ".installed";
+    const std::string installer =
+        server.Signed("#!/bin/sh\n: >'" + installed + "'\nexit\n" + std::string(200'000, '#'));
+};
+
+TEST_F(Update, TheWholeRoadRunsInBothLanguagesWhateverProxyIsSet) {
+    for (const char* variable : {"https_proxy", "all_proxy"})
+        setenv(variable, "http://127.0.0.1:9", 1);
+    for (const char* language : {"en", "fr"}) {
+        const bool isMac = language[0] == 'e';
+        stage.GetHost().language = language;
+        stage.GetHost().platform = isMac ? Platform::MacOS : Platform::Windows;
+        stage.Files().inMemory[stage.GetHost().contentFolder + "/..//currentVersion.json"] = R"({"SimpleVersion": 3})";
+        Testing::UpdateServer slow;
+        stage.Environment()["QUORVEL_UPDATE_URL"] = slow.Url("/quorvel1");
+        stage.Environment()["QUORVEL_CA_FILE"] = slow.CertificateFile();
+        slow.Serve(RecordPath, {Record(isMac ? "MacOSURL" : "WindowsURL", slow.Url("/slow"))});
+        slow.Serve("/slow", {installer, 200, Reply::Held});
+
+        Launch();
+        stage.Run("call SimpleUpdateSystem.CheckProductVersion");
+        Shoot("1-checking");
+        Await("Available");
+        EXPECT_THAT(stage.Print("Messages:Label.text"), HasSubstr(isMac ? "Client is 4 - 5" : "Client is 3 - 5"));
+        Shoot("2-available");
+
+        // Frames go by while the server holds back the second half.
+        TapIn("Available", "Download");
+        stage.Run("until SimpleUpdateTracker.downloadProgress 0.5\ncall SimpleUpdateSystem.DownloadProductVersion");
+        stage.Run("expect Update/View/Frame/Bar/Fill:Image.fillAmount 0.5");
+        Shoot("3-downloading");
+        slow.Release();
+        Await("Ready");
+        Shoot("4-ready");
+        EXPECT_EQ(slow.TakeRequests(), fmt::format("{0} {1}\n/slow {1}\n", RecordPath, key));
+        EXPECT_EQ(stage.Files().Read(cache + (isMac ? "/new; game.pkg" : "/setup.exe")), installer);
+        EXPECT_EQ(fs::status(cache).permissions(), fs::perms::owner_all);
+
+        TapIn("Ready", "Install");
+        EXPECT_TRUE(stage.GetRuntime().HasQuit());
+        EXPECT_TRUE(AwaitInstaller());
+    }
+}
+
+TEST_F(Update, TheGameLaunchesWhenThereIsNothingNewer) {
+    for (const char* local : {R"({"SimpleVersion": 5})", R"({"SimpleVersion": 6})", "{}", "unreadable"}) {
+        SCOPED_TRACE(local);
+        stage.File("currentVersion.json", local);
+        Launch();
+        AwaitMenus();
+    }
+}
+
+TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
+    const std::pair<Reply, const char*> cases[] = {
+        {{"Unknown key " + key, 403}, "403. Unknown key ***"},
+        {{"<html>Sign in to the hotel's network</html>"}, "not a version record"},
+        {{"[]"}, "not a version record"},
+        {{Record("ProductName", {})}, "not a version record"},
+        {{Record("SimpleVersion", "5")}, "not a version record"},
+        {{Record(), 200, Reply::Cut}, "remaining"},
+        {{std::string(2 << 20, ' ')}, "too long"},
+        {{RecordPath, 302}, "redirects"},
+        {{"http://127.0.0.1:9/", 302}, "not an HTTPS address"},
+        {{Record(), 200, Reply::Held}, "no answer from 127.0.0.1 for 10 s"}};
+    for (const auto& [reply, reported] : cases) {
+        server.Serve(RecordPath, reply);
+        Launch();
+        AwaitMenus();
+        EXPECT_THAT(stage.TakeErrors(), HasSubstr(reported));
+    }
+}
+
+TEST_F(Update, TheKeyNeverGoesToAServerThatCannotProveItsName) {
+    Testing::UpdateServer impostor, misnamed("DNS:elsewhere.example");
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {impostor.Url("/quorvel1"), server.CertificateFile(), "certificate"},
+        {impostor.Url("/quorvel1"), "", "certificate"},
+        {misnamed.Url("/quorvel1"), misnamed.CertificateFile(), "certificate"},
+        {"http://127.0.0.1:9/quorvel1", "", "not an HTTPS address"}};
+    for (const auto& [url, authority, reported] : cases) {
+        stage.Environment()["QUORVEL_UPDATE_URL"] = url;
+        stage.Environment()["QUORVEL_CA_FILE"] = authority;
+        Launch();
+        AwaitMenus();
+        EXPECT_THAT(stage.TakeErrors(), HasSubstr(reported));
+    }
+    EXPECT_EQ(impostor.TakeRequests() + misnamed.TakeRequests(), "");
+}
+
+TEST_F(Update, TheKeyFollowsARedirectOnlyOnItsOwnHost) {
+    Testing::UpdateServer twoNames("IP:127.0.0.1,DNS:localhost");
+    stage.Environment()["QUORVEL_UPDATE_URL"] = twoNames.Url("/quorvel1");
+    stage.Environment()["QUORVEL_CA_FILE"] = twoNames.CertificateFile();
+    twoNames.Serve(RecordPath, {"/moved", 301});
+    twoNames.Serve("/moved", {twoNames.Url("/mirror").replace(8, 9, "localhost"), 302});
+    twoNames.Serve("/mirror", {Record()});
+    Launch();
+    Await("Available");
+    EXPECT_EQ(twoNames.TakeRequests(), fmt::format("{0} {1}\n/moved {1}\n/mirror \n", RecordPath, key));
+}
+
+TEST_F(Update, AFailedDownloadLeavesNoFileAndAWayToPlay) {
+    server.Serve("/cut", {installer, 200, Reply::Cut});
+    const std::tuple<std::string, int, const char*> cases[] = {
+        {Record("MacFileName", "../../x"), -1, "not a plain file name"},
+        {Record("MacOSURL", "file:///bin/sh"), -1, "not an HTTPS address"},
+        {Record("MacOSURL", server.Url("/cut")), -1, "remaining"},
+        {Record("MacOSURL", server.Url("/missing")), -1, "404. Nothing here"},
+        {Record(), 0, "the disk failed"}};
+    for (const auto& [record, failAfter, reported] : cases) {
+        server.Serve(RecordPath, {record});
+        Launch();
+        Await("Available");
+        stage.Run("move Buttons/Download\npress\nrelease");
+        stage.Files().failAfter = failAfter;
+        Await("Unavailable");
+        EXPECT_THAT(stage.TakeErrors(), HasSubstr(reported));
+        EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+        stage.Run(R"(expect SimpleUpdateSystem.installerFileName "")");
+        JustPlayFrom("Unavailable");
+    }
+}
+
+TEST_F(Update, OnlyWhatThePublisherSignedIsStarted) {
+    const Testing::UpdateServer stranger;
+    const std::string publisher = server.PublisherKeyFile();
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {std::string(installer).replace(1000, 1, "!"), publisher, "does not bear"},
+        {installer, stranger.PublisherKeyFile(), "does not bear"},
+        {"<html></html>", publisher, "does not bear"},
+        {installer, "", "no publisher key"},
+        {installer, server.CertificateFile(), "not an Ed25519 public key"},
+        {server.Signed("only a shell would run this\n"), publisher, "cannot start"}};
+    for (const auto& [bytes, keyFile, reported] : cases) {
+        server.Serve("/mac", {bytes});
+        stage.Environment()["QUORVEL_PUBLISHER_KEY"] = keyFile;
+        Download();
+        TapIn("Ready", "Install");
+        EXPECT_THAT(stage.Print("Messages:Label.text"), HasSubstr(reported));
+        JustPlayFrom("Refused");
+    }
+    EXPECT_FALSE(fs::exists(installed));
+}
+
+TEST_F(Update, ThePlayerCanAlwaysJustPlay) {
+    server.Serve(RecordPath, {Record("ProductName", "Other")});
+    Launch();
+    Await("Unavailable");
+    stage.Run("seconds 2\ncall SimpleUpdateSystem.DownloadProductVersion");
+    EXPECT_EQ(stage.TakeErrors(),
+              "Server product 'Other' doesn't match with local product 'Quorvel', unable to update\n"
+              "No update has been announced, so there is nothing to download\n");
+    Shoot("5-unavailable");
+    stage.Run("tap More");
+    Shoot("6-details");
+    stage.Run("tap Details/View/Frame/Back\npad dpad/down 1\npad dpad/down 0\npad buttonSouth 1\npad buttonSouth 0");
+    AwaitMenus();
+
+    server.Serve(RecordPath, {Record()});
+    stage.GetHost().platform = Platform::Linux;
+    Download();
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("no installer for this platform"));
+    JustPlayFrom("Unavailable");
+
+    stage.GetHost().platform = Platform::MacOS;
+    server.Serve("/mac", {installer, 200, Reply::Held});
+    Download();
+    JustPlayFrom("Downloading");
+    stage.Frames(2);
+    EXPECT_FALSE(stage.GetHost().GetWeb().IsBusy());
+
+    Launch();
+    stage.Run("tap Buttons/Play");
+    AwaitMenus();
+}
+
+} // namespace
