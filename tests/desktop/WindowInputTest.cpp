@@ -69,6 +69,23 @@ TEST_F(Window, AClickWalksTheChild) {
     EXPECT_TRUE(Soon([&] { return ChildX() > start + 3; }));
 }
 
+TEST_F(Window, TheNewestFingerWalksTheChildPastARestingOne) {
+    const auto finger = [](SDL_EventType type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{};
+        event.tfinger.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        SDL_PushEvent(&event);
+    };
+    const float start = ChildX();
+    finger(SDL_FINGERDOWN, 1, 0.05f, 0.95f);
+    finger(SDL_FINGERDOWN, 2, 0.55f, 0.86f);
+    finger(SDL_FINGERMOTION, 1, 0.06f, 0.95f);
+    finger(SDL_FINGERUP, 2, 0.55f, 0.86f);
+    EXPECT_TRUE(Soon([&] { return ChildX() > start + 3; }));
+}
+
 TEST_F(Window, AGamepadSteersEachTimeItIsPluggedInAndLetsGoWhenPulledOut) {
     for (const int way : {1, -1}) {
         const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,

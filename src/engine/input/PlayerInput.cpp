@@ -24,8 +24,7 @@ void PlayerInput::Describe(Type<PlayerInput>& type) {
     type.Field("actions", &PlayerInput::_actions)
         .Field("scheme", &PlayerInput::_scheme)
         .Field("map", &PlayerInput::_map)
-        .Field("interfaceMap", &PlayerInput::_interfaceMap)
-        .Field("autoSwitch", &PlayerInput::_autoSwitch);
+        .Field("interfaceMap", &PlayerInput::_interfaceMap);
 }
 
 PlayerInput* PlayerInput::Current() {
@@ -98,7 +97,7 @@ void PlayerInput::FollowDevice(Device device) {
 }
 
 void PlayerInput::Step(const Input& input) {
-    if (_autoSwitch && input.UsedDevice())
+    if (input.UsedDevice())
         Guarded(this, [&] { FollowDevice(*input.UsedDevice()); });
     for (const auto& [name, actions] : _actions->maps)
         for (const Ref<InputAction>& action : actions)

@@ -51,7 +51,6 @@ private:
     Ref<InputActions> _actions;
     std::string _scheme, _map;
     std::string _interfaceMap = "UI"; // stays on whichever map is current
-    bool _autoSwitch = true;
 };
 
 } // namespace Engine

@@ -58,6 +58,12 @@ void PolygonCollider::Describe(Type<PolygonCollider>& type) {
     type.Base<Collider>().Field("paths", &PolygonCollider::paths);
 }
 
+void PolygonCollider::OnValidate() {
+    for (const Polygon& path : paths)
+        if (path.size() < 3)
+            throw Error("each of a polygon's \"paths\" needs three points or more");
+}
+
 void PolygonCollider::Outline(Shape& shape) const {
     shape.outlines = paths;
 }

@@ -77,6 +77,7 @@ public:
     std::vector<Polygon> paths;
 
 private:
+    void OnValidate() override;
     void Outline(Shape& shape) const override;
 };
 

@@ -18,7 +18,6 @@ public:
     /// At once, whether or not it is playing.
     void Emit(int count);
 
-    bool IsEmitting() const { return _emitting; }
     /// How long it emits once started; 0 is until it is stopped.
     float Duration() const { return _duration; }
     int Count() const { return static_cast<int>(_particles.size()); }

@@ -50,14 +50,15 @@ public:
     virtual void Draw(Painter& painter) = 0;
 
     /// The material's colour, unless the properties replace it.
-    Color MaterialColor() const {
-        return properties.FindColor(PropertyBlock::ColorName).value_or(material ? material->color : Color{});
-    }
+    Color MaterialColor() const { return ColorOf(material.Get()); }
 
     Ref<Material> material;
     PropertyBlock properties;
 
 protected:
+    Color ColorOf(const Material* with) const {
+        return properties.FindColor(PropertyBlock::ColorName).value_or(with ? with->color : Color{});
+    }
     /// The colour as the material changes it.
     Color Tinted(Color color) const { return color * MaterialColor(); }
     Blend GetBlend() const { return material ? material->blend : Blend::Cover; }

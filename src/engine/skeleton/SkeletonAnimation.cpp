@@ -124,10 +124,10 @@ void SkeletonAnimation::LendSlots(int first, int last, bool lent) {
 void SkeletonAnimation::Draw(Painter& painter) {
     for (const int slot : _pose.order)
         if (!_borrowers[slot])
-            DrawSlot(painter, slot, material.Get());
+            DrawSlot(painter, slot, MaterialColor(), GetBlend());
 }
 
-void SkeletonAnimation::DrawSlot(Painter& painter, int slot, const Material* with) const {
+void SkeletonAnimation::DrawSlot(Painter& painter, int slot, Color materialColor, Blend blend) const {
     const SlotPose& shown = _pose.slots[slot];
     if (shown.picture == SlotPose::NoPicture)
         return;
@@ -137,7 +137,7 @@ void SkeletonAnimation::DrawSlot(Painter& painter, int slot, const Material* wit
     const Mat4& bone = _bones[_data->Slots()[slot].boneIndex].matrix;
     const Color tint = color * attachment.color * Color{.a = Clamp01(shown.alpha)};
     painter.DrawSprite(*attachment.sprite, GetTransform().LocalToWorld() * bone * attachment.onBone,
-                       with ? tint * with->color : tint, with ? with->blend : Blend::Cover);
+                       tint * materialColor, blend);
 }
 
 } // namespace Engine

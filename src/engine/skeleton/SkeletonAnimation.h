@@ -48,7 +48,7 @@ public:
 
     // For parts renderers. A part is the slots from `first` to `last`, in the skeleton's own order.
     void LendSlots(int first, int last, bool lent);
-    void DrawSlot(Painter& painter, int slot, const Material* with) const;
+    void DrawSlot(Painter& painter, int slot, Color materialColor, Blend blend) const;
     const std::vector<int>& DrawOrder() const { return _pose.order; }
 
     Color color;

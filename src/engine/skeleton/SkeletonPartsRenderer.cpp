@@ -45,7 +45,8 @@ void SkeletonPartsRenderer::Draw(Painter& painter) {
         if (slot < _first || slot > _last)
             continue;
         const auto index = std::min<std::size_t>(slot - _first, materials.size() - 1);
-        _skeleton->DrawSlot(painter, slot, materials.empty() ? nullptr : materials[index].Get());
+        const Material* with = materials.empty() ? nullptr : materials[index].Get();
+_skeleton->DrawSlot(painter, slot, ColorOf(with), with ? with->blend : Blend::Cover);
     }
 }
 

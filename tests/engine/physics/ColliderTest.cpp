@@ -65,4 +65,10 @@ TEST(Collider, AContactEndsByLeavingDisablingOrDestruction) {
     EXPECT_EQ(after("frames 1"), "Zone-Ball Ball-Zone");
 }
 
+TEST(Collider, APathWithoutAnInsideIsRefused) {
+    Stage stage;
+    EXPECT_FALSE(stage.Start(R"([{"name": "Blot", "components": [{"type": "PolygonCollider", "paths": [[]]}]}])"));
+    EXPECT_NE(stage.TakeErrors().find("three points"), std::string::npos);
+}
+
 } // namespace

@@ -108,6 +108,14 @@ TEST_F(WaveGame, AGroupEndsByItsRuleEvenWhenUsedTwiceInARow) {
     EXPECT_THAT(Probe::Take(), testing::EndsWith("/phase -a -b /wave over"));
 }
 
+TEST_F(WaveGame, AGroupThatHoldsItselfIsRefused) {
+    stage.File("loop.json", R"([{"type": "WavePartGroup", "id": "outer", "_waveParts": ["#inner"]},
+                                {"type": "WavePartGroup", "id": "inner", "_waveParts": ["#outer"]}])");
+    stage.Start(R"([{"name": "Game", "components": [{"type": "WaveManager", "_waves": [{"Phases": ["loop.json#outer"]}]}]}])");
+    stage.Frames(2);
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("leads back to the group"));
+}
+
 TEST_F(WaveGame, PopulationsFollowTheRarities) {
     stage.File("many.json", R"({"type": "PopulationGenerator", "_populationCount": 3000, "_availbleItems": [
       {"WispType": "templates/wisps/SimpleWisp.json"}, {"WispType": "templates/wisps/HeavyWisp.json", "Rarity": 0.5},
@@ -210,6 +218,24 @@ TEST_F(WaveGame, TheKingIsHitOnlyInPanicAndOnlyThreeTimes) {
         king.Bonk();
     }
     EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(WaveGame, AKingWithTooMuchHealthIsLoggedButFightsOnAndPanicsOnce) {
+    stage.File("giant.json", R"({"type": "WispParmeters", "_health": 4, "_visibilityDuration": 8})");
+    Start();
+    WispKing& king = stage.Get<WispKing>();
+    stage.Run(R"(call King:Wisp._parameters "giant.json")");
+    int panics = 0;
+    king.OnPanic.Add(nullptr, [&] { ++panics; });
+    king.CheckPanic();
+    king.CheckPanic();
+    stage.Get<Pipe>("Throne").Spawn(king);
+    stage.Seconds(1);
+    EXPECT_EQ(panics, 1);
+    king.Bonk();
+    EXPECT_LT(WaitOut(king), 3);
+    EXPECT_EQ(king.Health(), 3);
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("no skin \"ERROR\""));
 }
 
 TEST_F(WaveGame, TheKingStaysHiddenForTheSpawnDelay) {

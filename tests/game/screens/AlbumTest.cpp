@@ -70,6 +70,16 @@ TEST_F(AlbumTest, TheBonusComesAtFortyAndThePlatinumAtFiftyOneOnceEach) {
     EXPECT_EQ(Marks(), "");
 }
 
+TEST_F(AlbumTest, AGaugeThatOnlyShowsAnnouncesNothing) {
+    AddProfile("ada", 51, Finish);
+    Enter("ada");
+    stage.Run("call StickerGaugeBehaviour._onlyVisualUpdate true");
+    Open();
+    EXPECT_EQ(Marks(), "gift crown ");
+    stage.Run("call StickerGaugeBehaviour.RevealReward");
+    EXPECT_FALSE(Saver().RequireProfile().ObtainedBonus);
+}
+
 TEST_F(AlbumTest, AnUnfinishedGameEarnsNothing) {
     AddProfile("ada", 51);
     Enter("ada");

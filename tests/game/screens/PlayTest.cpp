@@ -90,6 +90,20 @@ TEST_F(PlayTest, TheChapterWindowStopsAtBothEndsAndTilesCountTheirStickers) {
     }
 }
 
+TEST_F(PlayTest, LockedAndComingChaptersSaySoAndStartNothing) {
+    stage.File("data/chapters.json", R"({"type": "ChapterData", "_data": [
+      {"Name": "Shut", "LoadedScene": "scenes/Garden.json", "SelectionBackground": "art/chapters/key.svg"},
+      {"Name": "Unwritten", "Available": true}]})");
+    Launch();
+    AddProfile("ada");
+    Enter("ada");
+    Tap({"Home/View/Chapters", "Chapter 1", "Chapter 2", "Chapter 3"});
+    stage.Run("expect SceneManager.IsLoading false\nexpect GameManager.IsInPlay false");
+    EXPECT_EQ(Text("Chapter 1/Chapter/Name"), "Shut");
+    EXPECT_TRUE(IsShown("Chapter 1/Lock") && !IsShown("Chapter 1/Chapter/Stickers"));
+    EXPECT_TRUE(IsShown("Chapter 2/Soon") && !IsShown("Chapter 2/Chapter"));
+}
+
 TEST_F(PlayTest, EveryChapterStartsInItsSceneWithItsFlagAndThings) {
     const char *key = R"(["key"])", *both = R"(["key","drawing"])";
     const std::pair<std::string, const char*> starts[] = {

@@ -74,4 +74,20 @@ TEST_F(WidgetTest, TheFirstChildIsSelectedUnderTheGamepadOnly) {
     EXPECT_EQ(stage.Object("First").GetTransform().LocalScale().x, 1);
 }
 
+TEST_F(WidgetTest, ARectangleCopiesAnothersPlaceAndAPromptShowsOnlyUnderTheGamepad) {
+    Show(R"({"name": "Model", "id": "model", "position": [100, 50],
+             "components": [{"type": "RectTransform", "size": [40, 20], "pivot": [0, 1]}]},
+            {"name": "Copy", "id": "copy", "components": [{"type": "RectTransform", "size": [40, 20]},
+                {"type": "RectTransformManipulator"}, {"type": "GamepadInputDisplay", "_inputImage": "#prompt"}],
+             "children": [{"name": "Glyph", "id": "prompt", "components": [{"type": "Image"}]}]})");
+    stage.Run(R"(call RectTransformManipulator.SetPivot "scenes/Test.json#model"
+                 call RectTransformManipulator.SetPosition "scenes/Test.json#model")");
+    EXPECT_EQ(Box("Copy"), Box("Model"));
+    EXPECT_FALSE(IsShown("Glyph"));
+    Pad("buttonSouth");
+    EXPECT_TRUE(IsShown("Glyph"));
+    stage.Run("tap 5 5");
+    EXPECT_FALSE(IsShown("Glyph"));
+}
+
 } // namespace

@@ -75,4 +75,17 @@ TEST_F(SkeletonComponents, CustomMaterialsHoldOnlyWhileEnabled) {
     EXPECT_EQ(stage.Pixel(640, 360), (Color32{0, 255, 0, 255}));
 }
 
+TEST_F(SkeletonComponents, ATintShiftReachesASkeletonAndAPartOfOne) {
+    stage.Start(R"([{"name": "Camera", "components": [{"type": "Camera"}]},
+      {"name": "Puppet", "id": "puppet", "components": [{"type": "SkeletonAnimation", "skeleton": "puppet.json"},
+        {"type": "SpriteTintShift", "_renderer": "#puppet", "_targetColor": "#ff80ff"}], "children": [
+        {"name": "Part", "id": "part", "active": false, "components": [
+          {"type": "SkeletonPartsRenderer", "firstSlot": "front", "order": 1},
+          {"type": "SpriteTintShift", "_renderer": "#part", "_targetColor": "#ff40ff"}]}]}])");
+    stage.Run("call Puppet:SpriteTintShift.ShiftTint");
+    EXPECT_EQ(stage.Pixel(640, 360), (Color32{0, 128, 0, 255}));
+    stage.Run("call Part:SceneObject.active true\ncall Part:SpriteTintShift.ShiftTint\nframes 1");
+    EXPECT_EQ(stage.Pixel(640, 360), (Color32{0, 64, 0, 255}));
+}
+
 } // namespace

@@ -20,7 +20,8 @@ void BrushSettings::Describe(Engine::Type<BrushSettings>& type) {
                                   bool temporary) { settings.SetColor(*preset, temporary); })
         .Operation("ApplyBuffer", &BrushSettings::ApplyBuffer)
         .Operation("SetStrength", &BrushSettings::SetStrength)
-        .Operation("SetRadius", &BrushSettings::SetRadius);
+        .Operation("SetRadius", &BrushSettings::SetRadius)
+.Operation("SetPosition", &BrushSettings::SetPosition);
 }
 
 void BrushSettings::SetBrush(BrushType type) {

@@ -13,7 +13,8 @@ void AbstractDrawable::Describe(Engine::Type<AbstractDrawable>& type) {
         .Property("Width", &AbstractDrawable::Width)
         .Property("Height", &AbstractDrawable::Height)
         .Property("Texture", &AbstractDrawable::Texture)
-        .Operation("UpdateTexture", &AbstractDrawable::UpdateTexture);
+        .Operation("UpdateTexture", &AbstractDrawable::UpdateTexture)
+.Operation("Paint", &AbstractDrawable::Paint);
 }
 
 void DrawableImage::Describe(Engine::Type<DrawableImage>& type) {

@@ -1,9 +1,30 @@
 #include "game/minigames/wisps/WavePartGroup.h"
 
+#include <algorithm>
+
 namespace Quorvel {
 
 void WavePartGroup::Describe(Engine::Type<WavePartGroup>& type) {
     type.Field("_waveParts", &WavePartGroup::_waveParts).Field("_endsOnFinish", &WavePartGroup::_endsOnFinish);
+}
+
+void WavePartGroup::OnValidate() {
+    if (std::vector<Engine::Ref<WavePart>> seen; Holds(*this, seen)) {
+        _waveParts.clear(); // or exiting it would never end either
+        throw Engine::Error("_waveParts leads back to the group itself");
+    }
+}
+
+bool WavePartGroup::Holds(const WavePart& part, std::vector<Engine::Ref<WavePart>>& seen) const {
+    for (const auto& held : _waveParts) {
+        if (std::ranges::find(seen, held) != seen.end())
+            continue;
+        seen.push_back(held);
+        const auto* group = held.As<WavePartGroup>();
+        if (held.Get() == &part || (group && group->Holds(part, seen)))
+            return true;
+    }
+    return false;
 }
 
 void WavePartGroup::Enter(WaveManager& manager) {

@@ -16,6 +16,8 @@ public:
     void Exit() override;
 
 private:
+    void OnValidate() override;
+    bool Holds(const WavePart& part, std::vector<Engine::Ref<WavePart>>& seen) const;
     void CheckEnd(WavePart& part);
 
     std::vector<Engine::Ref<WavePart>> _waveParts;

@@ -10,7 +10,8 @@ void TweenRectTransform::Describe(Engine::Type<TweenRectTransform>& type) {
         .Field("rectTransform", &TweenRectTransform::tweenedObject)
         .Field("transformation", &TweenRectTransform::transformation)
         .Field("relative", &TweenRectTransform::relative)
-        .Operation("CalculateValues", &TweenRectTransform::CalculateValues);
+        .Operation("CalculateValues", &TweenRectTransform::CalculateValues)
+.Operation("SetSizeAndPosition", &TweenRectTransform::SetSizeAndPosition);
 }
 
 Vec4 TweenRectTransform::Measure() const {

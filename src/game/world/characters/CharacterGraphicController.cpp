@@ -6,7 +6,8 @@ void CharacterGraphicController::Describe(Engine::Type<CharacterGraphicControlle
     type.Field("_controller", &CharacterGraphicController::_controller)
         .Field("_skeleton", &CharacterGraphicController::_skeleton)
         .Field("_walkAnim", &CharacterGraphicController::_walkAnim)
-        .Field("_idleAnim", &CharacterGraphicController::_idleAnim);
+        .Field("_idleAnim", &CharacterGraphicController::_idleAnim)
+.Operation("FlipCharacter", &CharacterGraphicController::FlipCharacter);
 }
 
 void CharacterGraphicController::OnValidate() {

@@ -19,7 +19,8 @@ void SkeletonVariatorNodeData::Describe(Engine::Type<SkeletonVariatorNodeData>& 
         .Field("Animation", &Self::Animation)
         .Field("Weight", &Self::_weight)
         .Field("MinLoop", &Self::MinLoop)
-        .Field("MaxLoop", &Self::MaxLoop);
+        .Field("MaxLoop", &Self::MaxLoop)
+.Property("ShouldLoop", &Self::ShouldLoop);
 }
 
 void SkeletonVariatorNodeData::OnValidate() {
@@ -64,6 +65,7 @@ void SkeletonVariatorNodeData::HandleLoop() {
 void SkeletonVariator::Describe(Engine::Type<SkeletonVariator>& type) {
     type.Base<GraphComponent>()
         .Field("_skeleton", &SkeletonVariator::_skeleton)
+.Property("Skeleton", &SkeletonVariator::Skeleton)
         .Property("CurrentNode", &SkeletonVariator::CurrentNode)
         .Property("CurrentAnimation", &SkeletonVariator::CurrentAnimation)
         .Property("_hooked", &SkeletonVariator::_hooked);

@@ -10,7 +10,7 @@
 namespace Quorvel {
 
 void ClickController::Describe(Engine::Type<ClickController>& type) {
-    type.Operation("PointerDown", &ClickController::PointerDown);
+    type.Property("Current", [](ClickController&) { return Engine::Ref(Current()); }).Operation("PointerDown", &ClickController::PointerDown);
 }
 
 void ClickController::OnCreate() {
