@@ -9,14 +9,11 @@ namespace Quorvel {
 // Each is in its folder's Register.cpp.
 void RegisterUtil(Engine::Runtime& runtime);
 void RegisterCore(Engine::Runtime& runtime);
-void RegisterControls(Engine::Runtime& runtime);
 void RegisterSound(Engine::Runtime& runtime);
 void RegisterSaves(Engine::Runtime& runtime);
 void RegisterGraphs(Engine::Runtime& runtime);
 void RegisterToolkit(Engine::Runtime& runtime);
-void RegisterScenery(Engine::Runtime& runtime);
-void RegisterCharacters(Engine::Runtime& runtime);
-void RegisterSkeletonComponents(Engine::Runtime& runtime);
+void RegisterWorld(Engine::Runtime& runtime);
 void RegisterCinematics(Engine::Runtime& runtime);
 void RegisterSpeechAndVideo(Engine::Runtime& runtime);
 void RegisterInteractions(Engine::Runtime& runtime);
@@ -27,20 +24,19 @@ void RegisterBag(Engine::Runtime& runtime);
 void RegisterMenus(Engine::Runtime& runtime);
 void RegisterConversion(Engine::Runtime& runtime);
 void RegisterUpdate(Engine::Runtime& runtime);
+void RegisterMinigames(Engine::Runtime& runtime);
+void RegisterScreens(Engine::Runtime& runtime);
 void RegisterOverlays(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
     Engine::RegisterEngine(runtime);
     RegisterUtil(runtime);
     RegisterCore(runtime);
-    RegisterControls(runtime);
     RegisterSound(runtime);
     RegisterSaves(runtime);
     RegisterGraphs(runtime);
     RegisterToolkit(runtime);
-    RegisterScenery(runtime);
-    RegisterCharacters(runtime);
-    RegisterSkeletonComponents(runtime);
+    RegisterWorld(runtime);
     RegisterCinematics(runtime);
     RegisterSpeechAndVideo(runtime);
     RegisterInteractions(runtime);
@@ -51,6 +47,8 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterMenus(runtime);
     RegisterConversion(runtime);
     RegisterUpdate(runtime);
+    RegisterMinigames(runtime);
+    RegisterScreens(runtime);
     RegisterOverlays(runtime);
 
     runtime.GetTypes().Add<GameManager>();

@@ -46,7 +46,7 @@ void SkeletonPartsRenderer::Draw(Painter& painter) {
             continue;
         const auto index = std::min<std::size_t>(slot - _first, materials.size() - 1);
         const Material* with = materials.empty() ? nullptr : materials[index].Get();
-_skeleton->DrawSlot(painter, slot, ColorOf(with), with ? with->blend : Blend::Cover);
+        _skeleton->DrawSlot(painter, slot, ColorOf(with), with ? with->blend : Blend::Cover);
     }
 }
 

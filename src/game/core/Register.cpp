@@ -1,3 +1,4 @@
+#include "engine/scene/Runtime.h"
 #include "engine/store/SaveStore.h"
 #include "game/core/Blackboard.h"
 #include "game/core/GameStateListener.h"
@@ -10,6 +11,9 @@
 #include "game/core/ScriptableVariables.h"
 #include "game/core/StickerCollection.h"
 #include "game/core/StickerFeedback.h"
+#include "game/core/input/CursorIconHandler.h"
+#include "game/core/input/InputBinder.h"
+#include "game/core/input/InputManager.h"
 
 namespace Quorvel {
 
@@ -19,6 +23,7 @@ void RegisterCore(Engine::Runtime& runtime) {
     types.Add<Occluder>().Add<SceneManager>().Add<SceneTracker>().Add<QuitGame>().Add<ApplicationQuit>();
     types.Add<Item>().Add<InventoryManager>().Add<Sticker>().Add<StickerCollection>().Add<ScriptableFloat>();
     types.Add<Rarodo>().Add<Feedback>().Add<FeedbackHandler>().Add<StickerFeedback>().Add<StickerEvent>();
+    types.Add<InputManager>().Add<InputBinder>().Add<CursorIconHandler>();
 
     auto& store = Engine::Service<Engine::SaveStore>();
     store.AddAdapter<StickerCollectionSaveAdapter>();

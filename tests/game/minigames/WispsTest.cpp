@@ -111,7 +111,8 @@ TEST_F(WaveGame, AGroupEndsByItsRuleEvenWhenUsedTwiceInARow) {
 TEST_F(WaveGame, AGroupThatHoldsItselfIsRefused) {
     stage.File("loop.json", R"([{"type": "WavePartGroup", "id": "outer", "_waveParts": ["#inner"]},
                                 {"type": "WavePartGroup", "id": "inner", "_waveParts": ["#outer"]}])");
-    stage.Start(R"([{"name": "Game", "components": [{"type": "WaveManager", "_waves": [{"Phases": ["loop.json#outer"]}]}]}])");
+    stage.Start(
+        R"([{"name": "Game", "components": [{"type": "WaveManager", "_waves": [{"Phases": ["loop.json#outer"]}]}]}])");
     stage.Frames(2);
     EXPECT_THAT(stage.TakeErrors(), HasSubstr("leads back to the group"));
 }

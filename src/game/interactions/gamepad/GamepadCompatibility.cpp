@@ -11,7 +11,8 @@ void GamepadCompatibility::Describe(Engine::Type<GamepadCompatibility>& type) {
         .Field("_change", &GamepadCompatibility::_change)
         .Field("_detectorTemplate", &GamepadCompatibility::_detectorTemplate)
         .Property("Active", &GamepadCompatibility::Active)
-.Property("InteractionDetector", [](GamepadCompatibility& self) { return Engine::Ref(self.GetInteractionDetector()); })
+        .Property("InteractionDetector",
+                  [](GamepadCompatibility& self) { return Engine::Ref(self.GetInteractionDetector()); })
         .Operation("HandleSchemeChange", &GamepadCompatibility::HandleSchemeChange);
 }
 

@@ -21,7 +21,7 @@ void BrushSettings::Describe(Engine::Type<BrushSettings>& type) {
         .Operation("ApplyBuffer", &BrushSettings::ApplyBuffer)
         .Operation("SetStrength", &BrushSettings::SetStrength)
         .Operation("SetRadius", &BrushSettings::SetRadius)
-.Operation("SetPosition", &BrushSettings::SetPosition);
+        .Operation("SetPosition", &BrushSettings::SetPosition);
 }
 
 void BrushSettings::SetBrush(BrushType type) {

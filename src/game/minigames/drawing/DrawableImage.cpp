@@ -14,7 +14,7 @@ void AbstractDrawable::Describe(Engine::Type<AbstractDrawable>& type) {
         .Property("Height", &AbstractDrawable::Height)
         .Property("Texture", &AbstractDrawable::Texture)
         .Operation("UpdateTexture", &AbstractDrawable::UpdateTexture)
-.Operation("Paint", &AbstractDrawable::Paint);
+        .Operation("Paint", &AbstractDrawable::Paint);
 }
 
 void DrawableImage::Describe(Engine::Type<DrawableImage>& type) {

@@ -9,7 +9,7 @@ void WASCinematicManager::Describe(Engine::Type<WASCinematicManager>& type) {
         .Field("_phase1End", &WASCinematicManager::_phase1End)
         .Field("_phase2End", &WASCinematicManager::_phase2End)
         .Field("_outro", &WASCinematicManager::_outro)
-.Operation("PlayIntroCinematic", &WASCinematicManager::PlayIntroCinematic)
+        .Operation("PlayIntroCinematic", &WASCinematicManager::PlayIntroCinematic)
         .Operation("PlayCinematic", &WASCinematicManager::PlayCinematic);
 }
 

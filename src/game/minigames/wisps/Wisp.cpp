@@ -13,7 +13,7 @@ void Wisp::Describe(Engine::Type<Wisp>& type) {
     type.Field("_parameters", &Wisp::_parameters)
         .Property("Health", &Wisp::Health)
         .Property("TimeVisible", &Wisp::TimeVisible)
-.Property("Parameters", &Wisp::_parameters)
+        .Property("Parameters", &Wisp::_parameters)
         .Property("_isActive", &Wisp::_isActive)
         .Property("State", [](Wisp& self) { return self._stateMachine ? self._stateMachine->StateName() : ""; })
         .Operation("Damage", &Wisp::Damage)

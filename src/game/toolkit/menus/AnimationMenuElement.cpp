@@ -12,7 +12,7 @@ void AnimationMenuElement::Describe(Engine::Type<AnimationMenuElement>& type) {
     type.Field("_animator", &AnimationMenuElement::_animator)
         .Field("_transitionIn", &AnimationMenuElement::_transitionIn)
         .Field("_transitionOut", &AnimationMenuElement::_transitionOut)
-.Property("CanUseTransition", &AnimationMenuElement::CanUseTransition)
+        .Property("CanUseTransition", &AnimationMenuElement::CanUseTransition)
         .Operation("Display", &AnimationMenuElement::Display)
         .Operation("Hide", &AnimationMenuElement::Hide);
 }

@@ -31,7 +31,7 @@ void Menu::Describe(Engine::Type<Menu>& type) {
         .Field("_onOpened", &Menu::_onOpened)
         .Field("_onClosed", &Menu::_onClosed)
         .Property("Guid", &Menu::Guid)
-.Property("IsSubmenu", &Menu::IsSubmenu)
+        .Property("IsSubmenu", &Menu::IsSubmenu)
         .Operation("Open", &Menu::Open)
         .Operation("Close", &Menu::Close);
 }

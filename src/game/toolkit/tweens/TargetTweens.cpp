@@ -14,7 +14,7 @@ void TargetTween::Describe(Engine::Type<TargetTween>& type) {
         .Field("applyRotation", &TargetTween::applyRotation)
         .Field("applyPosition", &TargetTween::applyPosition)
         .Field("applyScale", &TargetTween::applyScale)
-.Property("GetScaleRatio", &TargetTween::GetScaleRatio)
+        .Property("GetScaleRatio", &TargetTween::GetScaleRatio)
         .Operation("CalculateInitialValues", &TargetTween::CalculateInitialValues);
 }
 

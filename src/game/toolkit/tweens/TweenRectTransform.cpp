@@ -11,7 +11,7 @@ void TweenRectTransform::Describe(Engine::Type<TweenRectTransform>& type) {
         .Field("transformation", &TweenRectTransform::transformation)
         .Field("relative", &TweenRectTransform::relative)
         .Operation("CalculateValues", &TweenRectTransform::CalculateValues)
-.Operation("SetSizeAndPosition", &TweenRectTransform::SetSizeAndPosition);
+        .Operation("SetSizeAndPosition", &TweenRectTransform::SetSizeAndPosition);
 }
 
 Vec4 TweenRectTransform::Measure() const {

@@ -8,7 +8,7 @@ namespace Quorvel {
 
 void UIFirstChildSelector::Describe(Engine::Type<UIFirstChildSelector>& type) {
     type.Field("_selectOnEnable", &UIFirstChildSelector::_selectOnEnable)
-.Property("IsGamepad", [](UIFirstChildSelector&) { return IsGamepad(); })
+        .Property("IsGamepad", [](UIFirstChildSelector&) { return IsGamepad(); })
         .Operation("SelectFirstChild", &UIFirstChildSelector::SelectFirstChild);
 }
 

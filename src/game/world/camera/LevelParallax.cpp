@@ -37,7 +37,7 @@ void ParallaxManager::Describe(Engine::Type<ParallaxManager>& type) {
         .Field("autoUpdateReferencePosition", &ParallaxManager::_autoUpdateReferencePosition)
         .Field("referencePosition", &ParallaxManager::_referencePosition)
         .Field("levels", &ParallaxManager::_levels)
-.Property("ReferenceCamera", [](ParallaxManager& self) { return Engine::Ref(self.ReferenceCamera()); })
+        .Property("ReferenceCamera", [](ParallaxManager& self) { return Engine::Ref(self.ReferenceCamera()); })
         .Operation("AlignReferencePositionWithCamera", &ParallaxManager::AlignReferencePositionWithCamera);
 }
 

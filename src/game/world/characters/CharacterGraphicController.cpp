@@ -7,7 +7,7 @@ void CharacterGraphicController::Describe(Engine::Type<CharacterGraphicControlle
         .Field("_skeleton", &CharacterGraphicController::_skeleton)
         .Field("_walkAnim", &CharacterGraphicController::_walkAnim)
         .Field("_idleAnim", &CharacterGraphicController::_idleAnim)
-.Operation("FlipCharacter", &CharacterGraphicController::FlipCharacter);
+        .Operation("FlipCharacter", &CharacterGraphicController::FlipCharacter);
 }
 
 void CharacterGraphicController::OnValidate() {

@@ -23,7 +23,7 @@ void PlayerController::Describe(Engine::Type<PlayerController>& type) {
         .Field("_controlledByPlayer", &Self::_controlledByPlayer)
         .Field("_maxMoveSpeed", &Self::_maxMoveSpeed)
         .Field("_model", &Self::_model)
-.Field("_currentDirection", &Self::_currentDirection)
+        .Field("_currentDirection", &Self::_currentDirection)
         .Property("Current", [](const Self&) { return Engine::Ref(Current()); })
         .Property("ControlledByPlayer", &Self::ControlledByPlayer, &Self::SetControlledByPlayer)
         .Property("IsMoving", &Self::IsMoving)

@@ -20,7 +20,7 @@ void SkeletonVariatorNodeData::Describe(Engine::Type<SkeletonVariatorNodeData>& 
         .Field("Weight", &Self::_weight)
         .Field("MinLoop", &Self::MinLoop)
         .Field("MaxLoop", &Self::MaxLoop)
-.Property("ShouldLoop", &Self::ShouldLoop);
+        .Property("ShouldLoop", &Self::ShouldLoop);
 }
 
 void SkeletonVariatorNodeData::OnValidate() {
@@ -65,7 +65,7 @@ void SkeletonVariatorNodeData::HandleLoop() {
 void SkeletonVariator::Describe(Engine::Type<SkeletonVariator>& type) {
     type.Base<GraphComponent>()
         .Field("_skeleton", &SkeletonVariator::_skeleton)
-.Property("Skeleton", &SkeletonVariator::Skeleton)
+        .Property("Skeleton", &SkeletonVariator::Skeleton)
         .Property("CurrentNode", &SkeletonVariator::CurrentNode)
         .Property("CurrentAnimation", &SkeletonVariator::CurrentAnimation)
         .Property("_hooked", &SkeletonVariator::_hooked);

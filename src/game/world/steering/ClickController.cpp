@@ -10,7 +10,8 @@
 namespace Quorvel {
 
 void ClickController::Describe(Engine::Type<ClickController>& type) {
-    type.Property("Current", [](ClickController&) { return Engine::Ref(Current()); }).Operation("PointerDown", &ClickController::PointerDown);
+    type.Property("Current", [](ClickController&) { return Engine::Ref(Current()); })
+        .Operation("PointerDown", &ClickController::PointerDown);
 }
 
 void ClickController::OnCreate() {

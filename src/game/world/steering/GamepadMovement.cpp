@@ -15,7 +15,7 @@ constexpr float SameDirection = 0.9f; // the cosine above which a push carries o
 
 void GamepadMovement::Describe(Engine::Type<GamepadMovement>& type) {
     type.Field("_moveInput", &GamepadMovement::_moveInput)
-.Property("Controller", [](GamepadMovement&) { return Engine::Ref(PlayerController::Current()); })
+        .Property("Controller", [](GamepadMovement&) { return Engine::Ref(PlayerController::Current()); })
         .Operation("HandleControlChange", &GamepadMovement::HandleControlChange)
         .Operation("HandleCharacterChanged", &GamepadMovement::HandleCharacterChanged);
 }

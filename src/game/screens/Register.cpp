@@ -2,6 +2,7 @@
 #include "engine/store/SaveStore.h"
 #include "game/screens/album/StickerGaugeBehaviour.h"
 #include "game/screens/album/StickerSlots.h"
+#include "game/screens/bag/StorageUI.h"
 #include "game/screens/chapters/ChapterItemHandler.h"
 #include "game/screens/chapters/ChapterSelection.h"
 #include "game/screens/chapters/InGameLauncher.h"
@@ -14,7 +15,7 @@
 
 namespace Quorvel {
 
-void RegisterMenus(Engine::Runtime& runtime) {
+void RegisterScreens(Engine::Runtime& runtime) {
     Engine::Types& types = runtime.GetTypes();
     types.Add<TitleScreen>().Add<ProfileData>().Add<AvatarDisplay>().Add<ProfileEditionMenu>();
     types.Add<ProfileItem>().Add<ProfileSelectionMenu>().Add<ProfileSearch>();
@@ -22,7 +23,7 @@ void RegisterMenus(Engine::Runtime& runtime) {
     types.Add<CheckpointLoader>().Add<InGameLauncher>();
     types.Add<OptionMenuController>().Add<LangOptionController>().Add<LangButton>();
     types.Add<StickerUI>().Add<StickerPageUI>().Add<StickerGauge>().Add<StickerViewHandler>();
-    types.Add<StickerGaugeBehaviour>();
+    types.Add<StickerGaugeBehaviour>().Add<StorageUI>();
     Engine::Service<Engine::SaveStore>().AddAdapter<StickerGaugeBehaviourSaveAdapter>();
 }
 

@@ -3,6 +3,8 @@
 #include "game/world/camera/MixingCamreController.h"
 #include "game/world/camera/ParallaxManager.h"
 #include "game/world/camera/ViewportController.h"
+#include "game/world/characters/CharacterFollower.h"
+#include "game/world/characters/CharacterGraphicController.h"
 #include "game/world/depth/DepthMapScaler.h"
 #include "game/world/depth/DiagonalSorter.h"
 #include "game/world/depth/SpriteOrderer.h"
@@ -16,10 +18,18 @@
 #include "game/world/props/AssetPlacer.h"
 #include "game/world/props/Blinker.h"
 #include "game/world/props/TrafficLight.h"
+#include "game/world/skeletons/BoneConstraint.h"
+#include "game/world/skeletons/CustomBoneFollower.h"
+#include "game/world/skeletons/PartsRendererCustomMaterials.h"
+#include "game/world/skeletons/SkeletonAnimationManipulator.h"
+#include "game/world/skeletons/SkeletonEventHandler.h"
+#include "game/world/skeletons/SkeletonVariator.h"
+#include "game/world/steering/ClickController.h"
+#include "game/world/steering/GamepadMovement.h"
 
 namespace Quorvel {
 
-void RegisterScenery(Engine::Runtime& runtime) {
+void RegisterWorld(Engine::Runtime& runtime) {
     Engine::Types& types = runtime.GetTypes();
     types.Add<TextureBasedDepthMap>().Add<YBasedDepthMap>().Add<DepthMapScaler>().Add<ZScaler>();
     types.Add<SpriteOrderer>()
@@ -35,6 +45,13 @@ void RegisterScenery(Engine::Runtime& runtime) {
 
     types.Add<CustomPathFollower>().Add<PathSteps>();
     types.Add<Zembrolin::Props::Blinker>().Add<Zembrolin::Props::TrafficLight>().Add<AssetPlacer>();
+
+    types.Add<PlayerController>().Add<CharacterGraphicController>().Add<CharacterFollower>();
+    types.Add<ClickController>().Add<GamepadMovement>();
+
+    types.Add<SkeletonAnimationManipulator>().Add<SkeletonEventHandler>();
+    types.Add<SkeletonVariator>().Add<SkeletonVariatorNodeData>();
+    types.Add<BoneConstraint>().Add<CustomBoneFollower>().Add<PartsRendererCustomMaterials>();
 }
 
 } // namespace Quorvel
