@@ -18,14 +18,10 @@ void RegisterCinematics(Engine::Runtime& runtime);
 void RegisterSpeechAndVideo(Engine::Runtime& runtime);
 void RegisterInteractions(Engine::Runtime& runtime);
 void RegisterWalking(Engine::Runtime& runtime);
-void RegisterWisps(Engine::Runtime& runtime);
-void RegisterWorkshop(Engine::Runtime& runtime);
-void RegisterBag(Engine::Runtime& runtime);
-void RegisterMenus(Engine::Runtime& runtime);
-void RegisterConversion(Engine::Runtime& runtime);
-void RegisterUpdate(Engine::Runtime& runtime);
 void RegisterMinigames(Engine::Runtime& runtime);
 void RegisterScreens(Engine::Runtime& runtime);
+void RegisterConversion(Engine::Runtime& runtime);
+void RegisterUpdate(Engine::Runtime& runtime);
 void RegisterOverlays(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
@@ -41,14 +37,10 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterSpeechAndVideo(runtime);
     RegisterInteractions(runtime);
     RegisterWalking(runtime);
-    RegisterWisps(runtime);
-    RegisterWorkshop(runtime);
-    RegisterBag(runtime);
-    RegisterMenus(runtime);
-    RegisterConversion(runtime);
-    RegisterUpdate(runtime);
     RegisterMinigames(runtime);
     RegisterScreens(runtime);
+    RegisterConversion(runtime);
+    RegisterUpdate(runtime);
     RegisterOverlays(runtime);
 
     runtime.GetTypes().Add<GameManager>();
