@@ -44,6 +44,29 @@ Object* FindInScenes(std::string_view pathEnd, const Wanted& wanted) {
     return firstActive ? firstActive : first;
 }
 
+/// The thing itself, or else a record written in place inside it.
+Object* FindWithin(Authored& authored, const Wanted& wanted) {
+    Object* found = wanted.accepts(authored) ? &authored : nullptr;
+    for (const auto& asset : authored.OwnedAssets())
+        found = found ? found : FindWithin(*asset, wanted);
+    return found;
+}
+
+/// The first among the loaded assets, then among the records that they and the scenes' components hold.
+Object* FindAsset(const Wanted& wanted) {
+    const auto& assets = Service<Content>().Assets();
+    Object* found = nullptr;
+    for (const auto& asset : assets)
+        found = found ? found : asset->Narrow(wanted);
+    for (const auto& asset : assets)
+        found = found ? found : FindWithin(*asset, wanted);
+    ForEachObject([&](const SceneObject& object) {
+        for (const auto& component : object.Components())
+            found = found ? found : FindWithin(*component, wanted);
+    });
+    return found;
+}
+
 struct Target {
     Object& object;
     const TypeInfo& type;
@@ -60,9 +83,8 @@ Target FindTarget(const std::string& text) {
     const bool isReference = where.find(".json") != std::string::npos;
     Object* found =
         isReference ? Service<Content>().Reference(where, type.wanted).Get() : FindInScenes(where, type.wanted);
-    for (const auto& asset : Service<Content>().Assets())
-        if (!found && where.empty())
-            found = asset->Narrow(type.wanted);
+    if (!found && where.empty())
+        found = FindAsset(type.wanted);
     if (!found)
         throw NotThere("there is no {}{}", type.name, where.empty() ? "" : " at " + where);
     return {*found, type, member};

@@ -51,8 +51,6 @@ public:
     AudioMixerPlayable& AddMixer(Ref<AudioSource> output, int ports);
 
     void Play() { _playing = true; }
-    /// The clips keep their times.
-    void Stop() { _playing = false; }
     /// Game time in seconds, counted in the samples that the clips have played, so that it never drifts from them.
     static double Now();
 

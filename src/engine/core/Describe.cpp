@@ -36,14 +36,6 @@ std::string Types::NameOf(const Object& object) const {
     return found == _nameOfType.end() ? BareName(typeid(object)) : found->second;
 }
 
-std::vector<std::string> Types::Names() const {
-    std::vector<std::string> names;
-    names.reserve(_byName.size());
-    for (const auto& entry : _byName)
-        names.push_back(entry.first);
-    return names;
-}
-
 std::pair<const TypeInfo&, std::string> SplitMember(std::string_view qualified) {
     const std::size_t dot = qualified.rfind('.');
     if (dot == std::string_view::npos)

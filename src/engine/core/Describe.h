@@ -235,7 +235,6 @@ public:
     const TypeInfo& Get(std::string_view name) const;
     /// The name that content knows the object's type by.
     std::string NameOf(const Object& object) const;
-    std::vector<std::string> Names() const;
 
 private:
     using Describer = const TypeInfo& (*)();

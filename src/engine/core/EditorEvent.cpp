@@ -4,6 +4,39 @@
 
 namespace Engine {
 
+namespace {
+
+// Events that raise one another for ever must not overflow the stack.
+constexpr int DeepestNesting = 300;
+
+/// Shared by the raises that are on the stack together.
+struct Nesting {
+    int depth = 0;
+    bool brokenOff = false;
+};
+
+class NestedRaise {
+public:
+    NestedRaise() { ++_nesting.depth; }
+    NestedRaise(const NestedRaise&) = delete;
+    ~NestedRaise() {
+        if (--_nesting.depth == 0)
+            _nesting.brokenOff = false;
+    }
+
+    /// Throws at the raise that goes too deep. No call is made after that until all the raises have returned.
+    bool MayCall() {
+        if (_nesting.depth > DeepestNesting && !std::exchange(_nesting.brokenOff, true))
+            throw Error("Editor events raise one another without end");
+        return !_nesting.brokenOff;
+    }
+
+private:
+    Nesting& _nesting = Service<Nesting>();
+};
+
+} // namespace
+
 struct EditorEventBase::Call {
     Handle target;
     std::string name;                      // as written: "Type.member"
@@ -80,8 +113,9 @@ Value EditorEventBase::Write() const {
 
 void EditorEventBase::Dispatch(std::span<const Value> arguments) const {
     const auto calls = _calls; // a call may replace the list
+    NestedRaise raise;
     for (const Call& call : *calls)
-        if (Object* target = call.target.Get())
+        if (Object* target = call.target.Get(); target && raise.MayCall())
             call.Run(*target, arguments);
 }
 

@@ -34,10 +34,6 @@ Routine::Wait Routine::promise_type::await_transform(Seconds wait) {
     return running->WaitUntil(RunningRoutine::Until::Time, Time::Now() + wait.length);
 }
 
-Routine::Wait Routine::promise_type::await_transform(UnscaledSeconds wait) {
-    return running->WaitUntil(RunningRoutine::Until::UnscaledTime, Time::UnscaledNow() + wait.length);
-}
-
 Routine::Wait Routine::promise_type::await_transform(RoutineHandle other) {
     if (!other)
         return {!running->_ended};
@@ -76,7 +72,6 @@ bool RunningRoutine::IsDue(bool endOfFrame) const {
     case Until::EndOfFrame: return true;
     case Until::Frame: return Time::Frame() > _since;
     case Until::Time: return Time::Frame() > _since && !(Time::Now() < _time);
-    case Until::UnscaledTime: return Time::Frame() > _since && !(Time::UnscaledNow() < _time);
     default: return false;
     }
 }
@@ -125,12 +120,6 @@ void Routines::Stop(const Object& host, std::string_view name) {
 
 void Routines::CallAfter(const Object& host, float seconds, std::function<void()> call) {
     _calls.push_back({host.GetHandle(), Time::Now() + seconds - Slack, Time::Frame(), std::move(call)});
-}
-
-void Routines::CancelCalls(const Object& host) {
-    for (DelayedCall& call : _calls)
-        if (call.host == host.GetHandle())
-            call.host = {};
 }
 
 void Routines::ResumeDue(bool endOfFrame) {

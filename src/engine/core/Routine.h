@@ -20,10 +20,6 @@ struct Seconds {
     explicit Seconds(double seconds) : length(seconds) {}
     double length;
 };
-struct UnscaledSeconds {
-    explicit UnscaledSeconds(double seconds) : length(seconds) {}
-    double length;
-};
 
 /// A coroutine that a component hosts. It does nothing until started or awaited, and takes its arguments by value.
 class [[nodiscard]] Routine {
@@ -53,7 +49,6 @@ public:
         Wait await_transform(NextFrame);
         Wait await_transform(EndOfFrame);
         Wait await_transform(Seconds wait);
-        Wait await_transform(UnscaledSeconds wait);
         Wait await_transform(RoutineHandle other);
         InnerWait await_transform(Routine&& inner);
 
@@ -84,7 +79,7 @@ public:
 private:
     friend class Routines;
     friend struct Routine::promise_type;
-    enum class Until { Nothing, Frame, EndOfFrame, Time, UnscaledTime, Other };
+    enum class Until { Nothing, Frame, EndOfFrame, Time, Other };
 
     Routine::Wait WaitUntil(Until until, double time = 0);
     bool IsDue(bool endOfFrame) const;
@@ -110,7 +105,6 @@ public:
     void Stop(const Object& host, std::string_view name = {});
 
     void CallAfter(const Object& host, float seconds, std::function<void()> call);
-    void CancelCalls(const Object& host);
 
     void Step();
     void StepEndOfFrame();

@@ -16,11 +16,7 @@ public:
     /// What saves know it by; 0 without an address.
     std::int64_t SaveId() const { return _saveId; }
 
-    /// A new asset that lives as long as this does, as do the records written in place inside it.
-    template <class T, class... Args>
-    T& MakeAsset(Args&&... arguments) {
-        return static_cast<T&>(Adopt(std::make_unique<T>(std::forward<Args>(arguments)...)));
-    }
+    /// A record written in place inside this one lives as long as it does.
     Asset& Adopt(std::unique_ptr<Asset> asset);
     const std::vector<std::unique_ptr<Asset>>& OwnedAssets() const { return _owned; }
 

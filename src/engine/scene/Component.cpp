@@ -49,10 +49,6 @@ void Component::CallAfter(float seconds, std::function<void()> call) {
     Service<Routines>().CallAfter(*this, seconds, std::move(call));
 }
 
-void Component::CancelDelayedCalls() {
-    Service<Routines>().CancelCalls(*this);
-}
-
 void Component::OnUpdate() {
     Service<Lifecycle>().Unlist(*this, Lifecycle::Update);
     _wantsFrame[Lifecycle::Update] = false;

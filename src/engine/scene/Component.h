@@ -37,16 +37,15 @@ public:
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
 
-    /// In game time. Only destruction or `CancelDelayedCalls` prevents it.
+    /// In game time. Only destruction prevents it.
     void CallAfter(float seconds, std::function<void()> call);
-    void CancelDelayedCalls();
 
 protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
     virtual void OnDisable() {}
-    /// Ahead of every `OnDisable` of a destruction: where contacts end.
+    /// Ahead of every `OnDisable` of a destruction: where contacts end and waits are let go of.
     virtual void OnBeforeDestroy() {}
     virtual void OnDestroy() {}
 

@@ -11,19 +11,26 @@ namespace Engine {
 
 namespace {
 
-std::int64_t Fnv1a(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const unsigned char byte : text)
-        hash = (hash ^ byte) * 0x100000001b3;
-    return static_cast<std::int64_t>(hash);
-}
-
 void CheckPath(std::string_view path) {
     for (std::size_t start = 0; start <= path.size();) {
         const std::size_t end = std::min(path.find('/', start), path.size());
         if (!IsPlainName(path.substr(start, end - start)))
             throw Error("\"{}\" is not a path inside the content folder", path);
         start = end + 1;
+    }
+}
+
+/// One of two values under the same key would be lost without a word.
+void CheckKeys(const Value& json) {
+    if (json.IsRecord()) {
+        std::vector<std::string_view> keys(json.Keys().begin(), json.Keys().end());
+        std::ranges::sort(keys);
+        if (const auto twice = std::ranges::adjacent_find(keys); twice != keys.end())
+            throw PlacedError(std::string(*twice), "this key is used twice");
+    }
+    for (std::size_t i = 0; i < json.Size(); ++i) {
+        const auto check = [&] { CheckKeys(json[i]); };
+        json.IsRecord() ? Within(json.Keys()[i], check) : Within(i, check);
     }
 }
 
@@ -76,7 +83,9 @@ const Value& Content::ReadJson(const std::string& path) {
         return found->second;
     const std::string text = ReadFile(path);
     try {
-        return _json.emplace(path, Value::Parse(text)).first->second;
+        Value json = Value::Parse(text);
+        CheckKeys(json);
+        return _json.emplace(path, std::move(json)).first->second;
     } catch (const Error& failure) {
         throw FileError(path, failure);
     }
@@ -108,8 +117,8 @@ void Content::LoadData() {
 
 Handle Content::LoadLogged(std::string_view reference, const Wanted& wanted) {
     Handle handle;
-    // After a throw `handle` must not be read: g++ 12 optimises its first value away.
-    return Guarded(nullptr, [&] { handle = Resolve(reference, wanted, false); }) ? handle : Handle{};
+    Guarded(nullptr, [&] { handle = Resolve(reference, wanted, false); });
+    return handle;
 }
 
 Handle Content::Reference(const Value& value, const Wanted& wanted) {
@@ -213,8 +222,8 @@ std::unique_ptr<BuiltScene> Content::BuildScene(const std::string& path) {
     }
 }
 
-void Content::SetAddress(Authored& authored, std::string address, std::optional<std::int64_t> saveId) {
-    authored._saveId = saveId.value_or(Fnv1a(address));
+void Content::SetAddress(Authored& authored, std::string address, std::int64_t saveId) {
+    authored._saveId = saveId;
     authored._address = std::move(address);
 }
 
@@ -262,13 +271,6 @@ Object* Content::FollowLink(std::uint32_t number) {
     Object* found = entry != _live.end() && entry->second ? entry->second->Narrow(link.wanted) : nullptr;
     link.found = found ? found->GetHandle() : Handle{};
     return found;
-}
-
-std::string Content::LinkedFile(Handle reference) const {
-    if (!reference.IsLink())
-        return {};
-    const std::string& address = _links[reference.generation - 1].address;
-    return address.substr(0, address.find('#'));
 }
 
 void Content::UnloadAssets() {

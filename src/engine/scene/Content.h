@@ -68,8 +68,6 @@ public:
     const std::vector<std::unique_ptr<Asset>>& Assets() const { return _assets; }
     /// The live object, component or asset with that save id; null when there is none.
     Authored* FindBySaveId(std::int64_t id) const;
-    /// The path of the file that a link leads into; empty for any other reference.
-    std::string LinkedFile(Handle reference) const;
 
     Handle Reference(const Value& value, const Wanted& wanted) override;
 
@@ -79,7 +77,7 @@ public:
     void LoadData();
     /// Null, and logged, on a mistake.
     std::unique_ptr<BuiltScene> BuildScene(const std::string& path);
-    static void SetAddress(Authored& authored, std::string address, std::optional<std::int64_t> saveId);
+    static void SetAddress(Authored& authored, std::string address, std::int64_t saveId);
     void Publish(const Addresses& addresses);
     /// The copy answers to the original's addresses from now on.
     void StandFor(Authored& copy, const Authored& original);

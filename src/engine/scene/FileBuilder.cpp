@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <set>
+
 namespace Engine {
 
 namespace {
@@ -250,43 +252,62 @@ Authored& FileBuilder::Lookup(const Scope& scope, std::string_view id, const Aut
     return *(plain ? plain : foreign)->authored;
 }
 
+FileBuilder::Identity FileBuilder::Identity::operator+(std::string_view more) const {
+    Identity longer{address + std::string(more), hash};
+    for (const unsigned char byte : more)
+        longer.hash = (longer.hash ^ byte) * 0x100000001b3;
+    return longer;
+}
+
 Addresses FileBuilder::AssignAddresses() {
-    for (const Layer& layer : _layers)
-        if (const Value* saveId = layer.record->Find("saveId"))
-            At(layer.scope->file, Join(layer.place, "saveId"), [&] { _saveIds[layer.authored] = saveId->AsInteger(); });
+    std::set<std::int64_t> taken;
+    for (const Layer& layer : _layers) {
+        const Value* saveId = layer.record->Find("saveId");
+        if (!saveId || layer.scope != &_scopes[0]) // a template's would be the same in all of its instances
+            continue;
+        At(layer.scope->file, Join(layer.place, "saveId"), [&] {
+            if (saveId->AsInteger() == 0 || !taken.insert(saveId->AsInteger()).second)
+                throw Error("it cannot be 0, or the same as another");
+            _saveIds[layer.authored] = saveId->AsInteger();
+        });
+    }
     Addresses addresses;
-    const std::string prefix = _scopes[0].file + "#";
+    const Identity prefix = Identity() + _scopes[0].file + "#";
     Address(_scopes[0], prefix, addresses);
     if (_whole)
         Address(*_whole, prefix, addresses);
     return addresses;
 }
 
-void FileBuilder::Address(const Scope& scope, const std::string& prefix, Addresses& addresses) {
-    for (const Scope::Entry& entry : scope.entries)
-        Address(*entry.authored, prefix + entry.id, addresses);
-    for (const Scope::Entry& entry : scope.entries)
+void FileBuilder::Address(const Scope& scope, const Identity& prefix, Addresses& addresses) {
+    std::vector<std::pair<const Scope*, Identity>> instances;
+    for (const Scope::Entry& entry : scope.entries) {
+        const Identity identity = Address(*entry.authored, prefix + entry.id, addresses);
         if (entry.instance)
-            Address(*entry.instance, prefix + entry.id + "/", addresses);
+            instances.emplace_back(entry.instance, identity + "/");
+    }
+    for (const auto& [instance, inner] : instances)
+        Address(*instance, inner, addresses);
     if (scope.base)
         Address(*scope.base, prefix, addresses);
 }
 
-void FileBuilder::Address(Authored& authored, const std::string& address, Addresses& addresses) {
-    addresses.emplace_back(address, authored);
+FileBuilder::Identity FileBuilder::Address(Authored& authored, Identity identity, Addresses& addresses) {
+    addresses.emplace_back(identity.address, authored);
+    if (const auto given = _saveIds.find(&authored); given != _saveIds.end())
+        identity.hash = static_cast<std::uint64_t>(given->second);
     if (!authored.Address().empty())
-        return;
-    const auto given = _saveIds.find(&authored);
-    Content::SetAddress(authored, address, given == _saveIds.end() ? std::nullopt : std::optional(given->second));
+        return identity;
+    Content::SetAddress(authored, identity.address, static_cast<std::int64_t>(identity.hash));
     if (const auto* object = dynamic_cast<SceneObject*>(&authored)) {
         std::map<std::string, int> seen;
         for (const auto& component : object->Components()) {
             const std::string type = Service<Types>().NameOf(*component);
             const int earlier = seen[type]++;
-            Address(*component, fmt::format("{}:{}{}", address, type, earlier ? std::to_string(earlier + 1) : ""),
-                    addresses);
+            Address(*component, identity + ":" + type + (earlier ? std::to_string(earlier + 1) : ""), addresses);
         }
     }
+    return identity;
 }
 
 void FileBuilder::ReadFields() {
@@ -314,10 +335,13 @@ void FileBuilder::ReadLayer(const Layer& layer) {
         const Value* value = layer.record->Find(key);
         if (!value)
             return;
-        if (value->IsNumber() && axesOfOneNumber != Vec3(0))
-            vector = glm::mix(vector, Vec3(static_cast<float>(value->AsNumber())), axesOfOneNumber);
-        else
-            Within(key, [&] { FromValue(*value, vector, *this); });
+        Within(key, [&] {
+            if (!value->IsNumber() || axesOfOneNumber == Vec3(0))
+                return FromValue(*value, vector, *this);
+            float number = 0;
+            FromValue(*value, number, *this);
+            vector = glm::mix(vector, Vec3(number), axesOfOneNumber);
+        });
         (transform.*set)(vector);
     };
     place("position", transform.LocalPosition(), &Transform::SetLocalPosition, {0, 0, 0});

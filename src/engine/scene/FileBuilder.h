@@ -57,6 +57,14 @@ private:
         bool isOverride = false;
     };
 
+    /// An address and its hash. A longer address hashes on from there, so a given `saveId` also fixes all inside.
+    struct Identity {
+        std::string address = {};
+        std::uint64_t hash = 0xcbf29ce484222325; // FNV-1a
+
+        Identity operator+(std::string_view more) const;
+    };
+
     /// Returns the scope of the instance that it is, if any.
     const Scope* FillObject(SceneObject& object, const Value& record, Scope& scope, const std::string& place);
     Scope* Instance(SceneObject& object, const Value& record, Scope& scope, const std::string& place);
@@ -69,8 +77,9 @@ private:
     void CreateInPlace(const Layer& layer, const Value& value, const std::string& place);
     void Declare(Scope& scope, Scope::Entry entry);
     static Authored& Lookup(const Scope& scope, std::string_view id, const Authored* holder);
-    void Address(const Scope& scope, const std::string& prefix, Addresses& addresses);
-    void Address(Authored& authored, const std::string& address, Addresses& addresses);
+    void Address(const Scope& scope, const Identity& prefix, Addresses& addresses);
+    /// Returns it as it holds for what is inside: with the `saveId` that was given, if any.
+    Identity Address(Authored& authored, Identity identity, Addresses& addresses);
     void ReadLayer(const Layer& layer);
     Handle Reference(const Value& value, const Wanted& wanted) override;
 

@@ -22,6 +22,10 @@ void Lifecycle::Validate(Authored& authored) {
     authored.OnValidate();
 }
 
+void Lifecycle::Discard(SceneObject& object) {
+    Retire(object.Detach());
+}
+
 void Lifecycle::LoadOwned(Authored& owner) {
     for (std::size_t i = 0, count = owner._owned.size(); i < count; ++i)
         Load(*owner._owned[i]);
@@ -164,7 +168,7 @@ void Lifecycle::GatherDying(SceneObject& object, std::vector<Component*>& dying)
         GatherDying(*child, dying);
 }
 
-void Lifecycle::DestroyNow(std::span<const Ref<Authored>> doomed) {
+void Lifecycle::DestroyNow(std::span<const Ref<Authored>> doomed, std::function<void()> announce) {
     // The last calls may put new objects below the dying ones, and those must have their last calls too.
     for (std::vector<Component*> dying;; dying.clear()) {
         for (const Ref<Authored>& entry : doomed) {
@@ -174,11 +178,13 @@ void Lifecycle::DestroyNow(std::span<const Ref<Authored>> doomed) {
                      one && one != one->_transform && !std::exchange(one->_dying, true))
                 dying.push_back(one);
         }
-        if (dying.empty())
+        if (dying.empty() && !announce)
             break;
         for (Component* component : dying)
             if (component->_created)
                 Guarded(component, [&] { component->OnBeforeDestroy(); });
+        if (announce)
+            std::exchange(announce, {})();
         for (Component* component : dying)
             Sync(*component);
         for (Component* component : dying)

@@ -12,6 +12,8 @@ public:
     /// `OnValidate` on all of it, in hierarchy order. A failure is thrown on, with the object's path.
     static void Validate(SceneObject& object);
     static void Validate(Authored& authored);
+    /// Takes an object whose life has not begun out of its scene again.
+    static void Discard(SceneObject& object);
     static void Load(Asset& asset);
     static void Unload(Asset& asset);
 
@@ -30,7 +32,8 @@ public:
     void Doom(Authored& objectOrComponent) { _doomed.emplace_back(objectOrComponent); }
     // Only for when no game code is on the stack.
     void DestroyDoomed();
-    void DestroyNow(std::span<const Ref<Authored>> doomed);
+    /// `announce` runs once, between the `OnBeforeDestroy` calls and the first `OnDisable`.
+    void DestroyNow(std::span<const Ref<Authored>> doomed, std::function<void()> announce = {});
 
     std::uint64_t hierarchyVersion = 1;
 

@@ -124,6 +124,7 @@ SceneObject& NewObject(std::string name, SceneObject* parent = nullptr);
 
 /// A copy of a template or a live object with all below it, placed like `NewObject`. Described fields are copied,
 /// references within the original point into the copy, and its life begins before this returns.
+/// A mistake that validating it finds is thrown, and leaves nothing behind.
 SceneObject& Spawn(const SceneObject& original, SceneObject* parent = nullptr);
 /// The same at a position in the world.
 SceneObject& Spawn(const SceneObject& original, Vec3 position, SceneObject* parent = nullptr);

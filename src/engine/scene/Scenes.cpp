@@ -13,6 +13,13 @@ std::string ScenePath(std::string_view scene) {
     return scene.ends_with(".json") ? std::string(scene) : fmt::format("scenes/{}.json", scene);
 }
 
+std::vector<Ref<Authored>> RootsOf(const Scene& scene) {
+    std::vector<Ref<Authored>> roots;
+    for (const auto& root : scene.Roots())
+        roots.emplace_back(root.get());
+    return roots;
+}
+
 } // namespace
 
 Scene::Scene(std::string path) : _path(std::move(path)), _name(FileStem(_path)) {}
@@ -104,16 +111,12 @@ void Scenes::Advance(SceneLoad& load) {
 }
 
 void Scenes::Empty(Scene& scene) {
-    while (!scene.Roots().empty()) {
-        std::vector<Ref<Authored>> roots;
-        for (const auto& root : scene.Roots())
-            roots.emplace_back(root.get());
-        Service<Lifecycle>().DestroyNow(roots);
-    }
+    while (!scene.Roots().empty())
+        Service<Lifecycle>().DestroyNow(RootsOf(scene));
 }
 
 void Scenes::DestroyLoaded(Scene& scene) {
-    Guarded(&scene, [&] { Unloading.Raise(scene); });
+    Service<Lifecycle>().DestroyNow(RootsOf(scene), [&] { Guarded(&scene, [&] { Unloading.Raise(scene); }); });
     Empty(scene);
     Retire(std::move(
         *std::find_if(_loaded.begin(), _loaded.end(), [&](const auto& loaded) { return loaded.get() == &scene; })));

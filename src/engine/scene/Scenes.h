@@ -80,7 +80,7 @@ public:
     Event<> Working;
     /// The new scene's objects have been created and enabled.
     Event<Scene&, LoadMode> Loaded;
-    /// Its objects are about to be destroyed.
+    /// Its objects are about to be destroyed: they have had their `OnBeforeDestroy`, but not yet their `OnDisable`.
     Event<Scene&> Unloading;
 
     // For the runtime.

@@ -1,4 +1,5 @@
 #include "engine/scene/Content.h"
+#include "engine/scene/FileBuilder.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
@@ -76,7 +77,13 @@ SceneObject& SpawnAt(const SceneObject& original, const Vec3* position, SceneObj
     SceneObject* placed = &Service<Scenes>().Place(std::move(copy), parent);
     if (position)
         placed->GetTransform().SetPosition(*position);
-    Guarded(nullptr, [&] { Lifecycle::Validate(*placed); });
+    try {
+        Lifecycle::Validate(*placed);
+    } catch (const Error& failure) {
+        Lifecycle::Discard(*placed);
+        const std::string& address = original.Address();
+        throw FileError(address.empty() ? original.Path() : address.substr(0, address.find('#')), failure);
+    }
     Service<Lifecycle>().Begin({&placed, 1});
     return *placed;
 }

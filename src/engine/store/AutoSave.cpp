@@ -10,8 +10,11 @@ void AutoSave::Describe(Type<AutoSave>& type) {
 
 void AutoSave::OnValidate() {
     // A copy made at run time is begun at once, in a scene that is already loaded; it is simply never saved.
-    const Scene* scene = Owner().GetScene();
-    if (Owner().SaveId() == 0 && scene && Service<Scenes>().Find(scene->Path()) != scene)
+    if (Owner().SaveId() != 0)
+        return;
+    bool isCopy = false;
+    Service<Scenes>().ForEachRoot([&](const SceneObject& root) { isCopy = isCopy || Owner().IsOrIsBelow(root); });
+    if (!isCopy)
         throw Error("a marked object needs an id");
 }
 
@@ -40,11 +43,39 @@ std::vector<Ref<AutoSave>> AutoSaveManager::Marks() const {
     return marks;
 }
 
-void AutoSaveManager::Save(const std::string& path) const {
+void AutoSaveManager::RememberFirstState() {
+    if (_firstState.IsNull())
+        _firstState = Capture();
+}
+
+void AutoSaveManager::Save(const std::string& path) {
     auto& store = Service<SaveStore>();
-    const std::vector<Ref<AutoSave>> marks = Marks();
+    if (Marks().empty())
+        store.DeleteKey(path, _key);
+    else
+        store.Put(path, _key, "SceneObject[]", Capture());
+    _heldPath = path;
+    store.Store(path);
+}
+
+AutoSaveManager::Loaded AutoSaveManager::Load(const std::string& path) {
+    Loaded loaded;
+    const bool isSaved = Service<SaveStore>().Read(path, _key, [&](const Value& objects) {
+        _heldPath = path;
+        loaded = Restore(objects);
+    });
+    if (!isSaved && !_heldPath.empty() && _heldPath != path && _firstState.IsList()) {
+        _heldPath.clear();
+        for (const Ref<SceneObject>& standIn : Restore(_firstState).created)
+            Destroy(*standIn);
+    }
+    return loaded;
+}
+
+Value AutoSaveManager::Capture() const {
+    const auto& store = Service<SaveStore>();
     Value objects = Value::List();
-    for (const Ref<AutoSave>& mark : marks) {
+    for (const Ref<AutoSave>& mark : Marks()) {
         if (!mark->IsEnabled())
             continue;
         Value components = Value::List();
@@ -60,16 +91,12 @@ void AutoSaveManager::Save(const std::string& path) const {
                            .Set("active", mark->Owner().IsActive())
                            .Set("components", std::move(components)));
     }
-    if (marks.empty())
-        store.DeleteKey(path, _key);
-    else
-        store.Put(path, _key, "SceneObject[]", std::move(objects));
-    store.Store(path);
+    return objects;
 }
 
-AutoSaveManager::Loaded AutoSaveManager::Load(const std::string& path) const {
-    auto& store = Service<SaveStore>();
-    Loaded loaded;
+AutoSaveManager::Loaded AutoSaveManager::Restore(const Value& objects) {
+    const auto& store = Service<SaveStore>();
+    Loaded loaded{static_cast<int>(objects.AsList().size()), {}};
     const auto restore = [&](const Value& saved) {
         SaveReader reader;
         Ref<SceneObject> object;
@@ -86,11 +113,8 @@ AutoSaveManager::Loaded AutoSaveManager::Load(const std::string& path) const {
         }
         object->SetActive(saved.At("active").AsBool());
     };
-    store.Read(path, _key, [&](const Value& objects) {
-        loaded.count = static_cast<int>(objects.AsList().size());
-        for (std::size_t i = 0; i < objects.Size(); ++i)
-            Within(i, [&] { restore(objects[i]); });
-    });
+    for (std::size_t i = 0; i < objects.Size(); ++i)
+        Within(i, [&] { restore(objects[i]); });
     return loaded;
 }
 

@@ -33,14 +33,21 @@ public:
     /// Active or not.
     std::vector<Ref<AutoSave>> Marks() const;
 
+    /// Notes how the objects are now, unless it has before.
+    void RememberFirstState();
     /// Writes the objects whose marks are enabled, and stores the file.
-    void Save(const std::string& path) const;
-    Loaded Load(const std::string& path) const;
+    void Save(const std::string& path);
+    /// When the file has nothing of them and they hold another file's state, they go back to the one remembered.
+    Loaded Load(const std::string& path);
 
 private:
     void OnValidate() override;
+    Value Capture() const;
+    static Loaded Restore(const Value& objects);
 
     std::string _key;
+    Value _firstState;
+    std::string _heldPath; // of the file whose state the objects are in
 };
 
 } // namespace Engine

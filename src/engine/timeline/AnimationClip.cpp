@@ -78,7 +78,8 @@ std::size_t AnimationClip::ReadNumbers(const Value& value, Vec4& numbers) {
 double AnimationClip::Length() const {
     float length = 0;
     for (const FieldCurve& curve : curves)
-        length = std::max(length, curve.keys.back().time);
+        if (!curve.keys.empty()) // a timeline clip may ask before this has been validated
+            length = std::max(length, curve.keys.back().time);
     return length;
 }
 

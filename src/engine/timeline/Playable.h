@@ -25,8 +25,6 @@ public:
 
 protected:
     virtual void OnCreate() {}
-    /// After every playable of the timeline was created.
-    virtual void OnGraphStart() {}
     /// A clip: on entering it while the director plays. A mixer: when the director starts or resumes.
     virtual void OnPlay(const TimelineFrame&) {}
     /// When the director pauses. A clip also hears it, with a weight of 0, when it is left or the timeline stops.

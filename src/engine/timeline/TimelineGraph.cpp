@@ -42,7 +42,6 @@ void TimelineGraph::Build() {
     for (const auto& track : _timeline->tracks)
         Guarded(_timeline.Get(), [&] { AddTrack(*track); });
     CallAll([](Playable& playable) { playable.OnCreate(); });
-    CallAll([](Playable& playable) { playable.OnGraphStart(); });
 }
 
 void TimelineGraph::AddTrack(TimelineTrack& track) {

@@ -29,7 +29,7 @@ class LocalizedAudioTrackOf : public Engine::AudioTrack {
     void OnLoad() override {
         for (const auto& entry : clips) {
             if (auto* clip = entry.template As<Clip>()) {
-                clip->OnClipChanged.Add(this, [clip] { Refresh(*clip); });
+                clip->OnClipChanged.Add(this, [changed = Engine::Ref(clip)] { Refresh(*changed); });
                 Refresh(*clip);
             }
         }

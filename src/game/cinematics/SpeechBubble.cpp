@@ -50,7 +50,8 @@ void SpeechBubble::Describe(Engine::Type<SpeechBubble>& type) {
         .Operation("SetStyle", &SpeechBubble::SetStyle)
         .Operation("SetCharacterPic", &SpeechBubble::SetCharacterPic)
         .Operation("Flip", &SpeechBubble::Flip)
-        .Operation("SetSkipIndicator", &SpeechBubble::SetSkipIndicator);
+        .Operation("SetSkipIndicator", &SpeechBubble::SetSkipIndicator)
+        .Operation("Release", &SpeechBubble::Release);
 }
 
 void SpeechBubble::SetText(const std::string& text, Engine::Color color) {

@@ -12,7 +12,8 @@ void SpeechBubbleMoodLibrary::SpeechBubbleMood::Describe(Engine::Type<SpeechBubb
 }
 
 void SpeechBubbleMoodLibrary::Describe(Engine::Type<SpeechBubbleMoodLibrary>& type) {
-    type.Field("Moods", &SpeechBubbleMoodLibrary::Moods).Property("MoodNames", &SpeechBubbleMoodLibrary::GetMoodNames);
+    type.Field("Moods", &SpeechBubbleMoodLibrary::Moods)
+        .Property("GetMoodNames", &SpeechBubbleMoodLibrary::GetMoodNames);
 }
 
 Engine::Ref<SpeechBubbleMoodLibrary> SpeechBubbleMoodLibrary::Instance() {

@@ -15,6 +15,9 @@ void SubtitleManager::Describe(Engine::Type<SubtitleManager>& type) {
         .Property(
             "AllowPauseInTimeline", [](SubtitleManager&) { return Blackboard::Instance().AllowPauseInTimeline; },
             [](SubtitleManager&, bool allow) { Blackboard::Instance().AllowPauseInTimeline = allow; })
+        .Property("_activeBubbles", &SubtitleManager::_activeBubbles)
+        .Property("_passiveBubbles", &SubtitleManager::_passiveBubbles)
+        .Operation("GrabBubble", &SubtitleManager::GrabBubble)
         .Operation("PurgePools", &SubtitleManager::PurgePools);
 }
 

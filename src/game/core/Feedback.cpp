@@ -9,6 +9,7 @@ void Feedback::Describe(Engine::Type<Feedback>& type) {
 void FeedbackHandler::Describe(Engine::Type<FeedbackHandler>& type) {
     type.Field("_feedbacks", &FeedbackHandler::_feedbacks)
         .Field("_enabled", &FeedbackHandler::_enabled)
+        .Property("Enabled", [](FeedbackHandler&) { return Enabled(); })
         .Operation("Enable", &FeedbackHandler::Enable)
         .Operation("Disable", &FeedbackHandler::Disable);
 }

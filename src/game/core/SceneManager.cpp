@@ -6,6 +6,19 @@ namespace Quorvel {
 
 using Engine::LoadMode;
 
+namespace {
+
+/// A cover that fails does not keep the scene from changing.
+Engine::Routine Cover(Engine::Routine fade) {
+    try {
+        co_await std::move(fade);
+    } catch (const Engine::Error& failure) {
+        Engine::Log::Error("The screen cover failed: {}", failure.what());
+    }
+}
+
+} // namespace
+
 void SceneManager::Describe(Engine::Type<SceneManager>& type) {
     type.Field("_occluder", &SceneManager::_occluder)
         .Field("_previousScene", &SceneManager::_previousScene)
@@ -38,7 +51,7 @@ Engine::Routine SceneManager::LoadRoutine(std::string sceneName, LoadMode mode) 
     const bool covered = mode == LoadMode::Single && _occluder;
     ++_loadsUnderWay;
     if (covered)
-        co_await _occluder->FadeIn();
+        co_await Cover(_occluder->FadeIn());
 
     // Built before anything is announced, so that a broken scene leaves the game and its save as they were.
     const auto load = scenes.Load(sceneName, mode);
@@ -56,7 +69,7 @@ Engine::Routine SceneManager::LoadRoutine(std::string sceneName, LoadMode mode) 
     }
 
     if (covered && _occluder)
-        co_await _occluder->FadeOut();
+        co_await Cover(_occluder->FadeOut());
     --_loadsUnderWay;
 }
 

@@ -103,6 +103,8 @@ void GraphAsset::Describe(Engine::Type<GraphAsset>& type) {
 void GraphComponent::Describe(Engine::Type<GraphComponent>& type) {
     type.Field("_useAsset", &GraphComponent::_useAsset)
         .Field("_graphAsset", &GraphComponent::_graphAsset)
+        .Property("UseAsset", &GraphComponent::UseAsset)
+        .Property("GraphAsset", &GraphComponent::GraphAsset)
         .Operation("ReadGraph", &GraphComponent::ReadGraph)
         .Operation("StopRead", [](GraphComponent& reader) { reader.StopRead(); });
     DescribeGraph(type);

@@ -74,7 +74,9 @@ protected:
     template <class T>
     static void DescribeGraph(Engine::Type<T>& type) {
         type.Field("_nodes", &IDataContainer::Nodes, &IDataContainer::SetNodes)
-            .Field("_nodeLinks", &IDataContainer::NodeLinks, &IDataContainer::SetNodeLinks);
+            .Field("_nodeLinks", &IDataContainer::NodeLinks, &IDataContainer::SetNodeLinks)
+            .Property("Nodes", &IDataContainer::Nodes)
+            .Property("NodeLinks", &IDataContainer::NodeLinks);
     }
 
 private:

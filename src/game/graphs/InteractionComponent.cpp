@@ -39,10 +39,13 @@ void InteractionComponent::Begin() {
         auto* container = GraphAsset().As<InteractionContainer>();
         if (!container)
             throw Engine::Error("_graphAsset is no InteractionContainer");
-        return container->ReadGraph([self = Engine::Ref(*this)] {
+        const auto finish = [self = Engine::Ref(*this)] {
             if (self)
                 self->Finish();
-        });
+        };
+        if (!container->ReadGraph(finish))
+            Finish();
+        return;
     }
     if (!StartNode)
         throw Engine::Error(Nodes().empty()
@@ -89,7 +92,7 @@ void InteractionComponent::GiveStateBack() {
 }
 
 void InteractionComponent::Expire() {
-    LetGo(); // on an object that was never active, it can read but gets no OnDestroy
+    LetGo(); // on an object that was never active, it can read but gets no last calls
     GraphComponent::Expire();
 }
 

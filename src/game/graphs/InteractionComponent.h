@@ -23,7 +23,8 @@ public:
     Engine::Ref<NodeData> StartNode;
 
 protected:
-    void OnDestroy() override { LetGo(); }
+    // Before its walks and cut-scenes are cut short, which would otherwise carry the read on in a dying scene.
+    void OnBeforeDestroy() override { LetGo(); }
 
 private:
     void Begin();

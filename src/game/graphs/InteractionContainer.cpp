@@ -16,19 +16,23 @@ void InteractionContainer::Describe(Engine::Type<InteractionContainer>& type) {
         .Operation("StopRead", &InteractionContainer::StopRead);
 }
 
-void InteractionContainer::ReadGraph(std::function<void()> callback) {
-    if (!StartNode)
-        throw Engine::Error("Start Node is null. The graph has not been initialized");
+bool InteractionContainer::ReadGraph(std::function<void()> callback) {
+    if (!StartNode) {
+        Engine::Log::Error("{}: Start Node is null. The graph has not been initialized", Name());
+        return false;
+    }
     if (_read)
         _read->Abandon();
     if (callback)
         _callbacks.push_back(std::move(callback));
     if (_callbacks.size() > MostWaiting) {
         GraphRead::BreakOff(*this, "The graph includes itself without end");
-        return CallBack();
+        CallBack();
+        return true;
     }
     Engine::Retire(std::exchange(_read, std::make_unique<GraphRead>(*this, StartNode.Get(), [this] { CallBack(); })));
     MoveNext(nullptr);
+    return true;
 }
 
 void InteractionContainer::MoveNext(NodeData* nextNode) {

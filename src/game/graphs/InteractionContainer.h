@@ -10,7 +10,8 @@ public:
     static void Describe(Engine::Type<InteractionContainer>& type);
 
     /// One read at a time: one under way is abandoned, and whoever waited for it is called back at this one's end.
-    void ReadGraph(std::function<void()> callback = {});
+    /// Without a start node it logs an error and gives false, and the callback is never called.
+    bool ReadGraph(std::function<void()> callback = {});
     void MoveNext(NodeData* nextNode) override;
     void StopRead() override;
     /// Ends the read without skipping its node; those who wait are still called back.

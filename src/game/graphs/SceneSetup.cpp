@@ -6,7 +6,11 @@
 namespace Quorvel {
 
 void SceneSetup::Describe(Engine::Type<SceneSetup>& type) {
-    type.Base<GraphComponent>().Field("_events", &SceneSetup::_events).Property("EventNames", &SceneSetup::EventNames);
+    type.Base<GraphComponent>()
+        .Field("_events", &SceneSetup::_events)
+        .Property("CurrentNode", &SceneSetup::CurrentNode)
+        .Property("Events", &SceneSetup::Events)
+        .Property("EventNames", &SceneSetup::EventNames);
 }
 
 void SceneSetup::OnCreate() {

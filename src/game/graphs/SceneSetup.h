@@ -14,12 +14,13 @@ public:
     void ReadGraph() override;
     /// Every chain.
     void StopRead() override;
-    /// The chain that began last.
+    // Of the chain that began last.
     void MoveNext(NodeData* nextNode) override;
+    Engine::Ref<NodeData> CurrentNode() const { return _chains.empty() ? nullptr : _chains.back()->CurrentNode(); }
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { AbandonChains(); }
+    void OnBeforeDestroy() override { AbandonChains(); }
     void AbandonChains();
 
     std::vector<std::unique_ptr<GraphRead>> _chains;

@@ -30,7 +30,8 @@ void GraphReaderNodeData::Describe(Engine::Type<GraphReaderNodeData>& type) {
 }
 
 void GraphReaderNodeData::Execute(IDataContainer& data) {
-    Graph->ReadGraph(Continuation(data));
+    if (!Graph->ReadGraph(Continuation(data)))
+        Stop(data);
 }
 
 void EventHandlerNodeData::Describe(Engine::Type<EventHandlerNodeData>& type) {

@@ -1,9 +1,11 @@
 #include "game/saves/Profile.h"
 
 #include "engine/host/Host.h"
-#include "game/util/Names.h"
+#include "engine/ui/text/Unicode.h"
 
 namespace Quorvel {
+
+using Engine::Unicode::IsBlank;
 
 void Avatar::Describe(Engine::Type<Avatar>& type) {
     type.Field("Name", &Avatar::Name)

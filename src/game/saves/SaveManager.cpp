@@ -4,10 +4,12 @@
 #include "engine/host/Host.h"
 #include "engine/locale/Localization.h"
 #include "engine/store/AutoSave.h"
+#include "engine/ui/text/Unicode.h"
 #include "game/core/StickerCollection.h"
-#include "game/util/Names.h"
 
 namespace Quorvel {
+
+using Engine::Unicode::IsBlank;
 
 namespace Log = Engine::Log;
 
@@ -92,6 +94,8 @@ Profile* SaveManager::SetProfile(const std::string& profileGuid) {
             Log::Info("New save created automatically for the profile '{}'", guid);
             _profileGuid = _currentProfile.emplace(guid).Guid;
             CreateSave(*_currentProfile);
+            if (Engine::AutoSaveManager* manager = _currentProfile ? AutoSave() : nullptr)
+                manager->Load(SavePath()); // finds nothing, and so takes back what the last child did
             return CurrentProfile();
         }
     } catch (const Engine::Error& failure) {
@@ -170,7 +174,7 @@ bool SaveManager::SaveToFile() {
 }
 
 void SaveManager::SaveSceneData() {
-    const Engine::AutoSaveManager* manager = AutoSave();
+    Engine::AutoSaveManager* manager = AutoSave();
     if (!manager || !_currentProfile)
         return;
     Log::Info("Saving scene {}'s data", manager->Owner().GetScene()->Name());
@@ -179,8 +183,10 @@ void SaveManager::SaveSceneData() {
 
 void SaveManager::LoadSceneData() {
     Engine::Guarded(this, [this] {
-        const Engine::AutoSaveManager* manager = CanLoad() ? AutoSave() : nullptr;
-        if (!manager || !_currentProfile)
+        Engine::AutoSaveManager* manager = AutoSave();
+        if (manager)
+            manager->RememberFirstState();
+        if (!CanLoad() || !manager || !_currentProfile)
             return;
         Log::Info("Loading scene {}'data", manager->Owner().GetScene()->Name());
         const auto loaded = manager->Load(SavePath());

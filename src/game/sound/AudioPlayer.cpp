@@ -11,6 +11,9 @@ void AudioPlayer::Describe(Type<AudioPlayer>& type) {
         .Field("_setupSequence", &AudioPlayer::_setupSequence)
         .Field("_playBehaviour", &AudioPlayer::_playBehaviour)
         .Field("_stopBehaviour", &AudioPlayer::_stopBehaviour)
+        .Property("Source", &AudioPlayer::_source)
+        .Property("MaxVolume", &AudioPlayer::MaxVolume)
+        .Property("Clip", [](AudioPlayer& player) { return player.Clip(); })
         .Operation("Play", [](AudioPlayer& player) { player.Play(); })
         .Operation("Pause", [](AudioPlayer& player) { player.Pause(); })
         .Operation("Stop", [](AudioPlayer& player) { player.Stop(); });
@@ -55,7 +58,8 @@ void InLoopOutAudioPlayer::Describe(Type<InLoopOutAudioPlayer>& type) {
     type.Base<AudioPlayer>()
         .Field("_in", &InLoopOutAudioPlayer::_in)
         .Field("_loop", &InLoopOutAudioPlayer::_loop)
-        .Field("_out", &InLoopOutAudioPlayer::_out);
+        .Field("_out", &InLoopOutAudioPlayer::_out)
+        .Property("_currentClip", &InLoopOutAudioPlayer::_currentClip);
 }
 
 Ref<AudioClip> InLoopOutAudioPlayer::Clip() {

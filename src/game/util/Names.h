@@ -5,8 +5,6 @@
 
 namespace Quorvel {
 
-bool IsBlank(std::string_view text);
-
 /// Without the blank ones, in dictionary order.
 std::vector<std::string> SortedNames(std::vector<std::string> names);
 

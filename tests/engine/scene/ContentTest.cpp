@@ -4,6 +4,7 @@
 #include "support/Stage.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 using namespace Engine;
 using testing::HasSubstr;
@@ -26,6 +27,10 @@ TEST(Content, AMistakeNamesItsFileAndPlaceAndTheSceneDoesNotLoad) {
         {R"([{"components": [{"type": "Nonsense"}]}])", probe + ": unknown type \"Nonsense\""},
         {R"([{"components": [{"type": "Material"}]}])", probe + ": Material is not a component"},
         {R"([{"id": "a"}, {"id": "a"}])", "objects[1]: the id \"a\" is used twice"},
+        {R"([{"children": [], "children": []}])", "objects[0].children: this key is used twice"},
+        {R"([{"saveId": 4}, {"saveId": 4}])", "objects[1].saveId: it cannot be 0, or the same as another"},
+        {R"([{"scale": 1e300}])", "objects[0].scale: 1e+300 is too large"},
+        {WithProbe(R"("asset": "early.json#clip")"), "early.json: keyless.curves[0]: it needs keys"},
         {WithProbe(R"("numbr": 1)"), probe + ".numbr: Probe has no such field"},
         {WithProbe(R"("number": "one")"), probe + ".number: expected a whole number, found a text"},
         {WithProbe(R"("number": 3000000000)"), probe + ".number: 3000000000 is out of range"},
@@ -51,6 +56,8 @@ TEST(Content, AMistakeNamesItsFileAndPlaceAndTheSceneDoesNotLoad) {
         stage.File("scenes/Other.json", R"({"objects": []})")
             .File("bad.json", R"({"type": "Material", "color": "red"})");
         stage.File("loop.json", R"({"children": [{"template": "loop.json"}]})").File("empty.json", "{}");
+        stage.File("early.json", R"([{"type": "AnimationTrackClip", "id": "clip", "animation": "#keyless"},
+          {"type": "AnimationClip", "id": "keyless", "curves": [{"field": "Probe.number"}]}])");
         EXPECT_FALSE(stage.Add<Probe>().Start(objects)) << message;
         const std::string errors = stage.TakeErrors();
         EXPECT_THAT(errors, HasSubstr(message));
@@ -86,6 +93,41 @@ TEST(Content, InstancesKeepTheirOwnIdsAndOverridesSpeakTheOuterFile) {
     EXPECT_EQ(bulb.Address(), "scenes/Test.json#two/bulb:Probe");
     EXPECT_EQ(stage.Object("One").SaveId(), 4252134053366624000);
     EXPECT_EQ(Service<Content>().FindBySaveId(42), &stage.Object("Two"));
+}
+
+TEST(Content, AGivenSaveIdKeepsAllInsideItWhenTheFileMoves) {
+    const auto idsIn = [](const std::string& scene) {
+        Stage stage;
+        stage.File("lamp.json", R"({"children": [{"name": "Bulb", "id": "bulb", "saveId": 7}]})");
+        stage.File(scene, R"({"objects": [{"template": "lamp.json", "name": "One", "id": "one", "saveId": 1},
+                                          {"template": "lamp.json", "name": "Two", "id": "two", "saveId": 2}]})");
+        stage.StartIn(scene);
+        return std::set{stage.Get<Transform>("One").SaveId(), stage.Object("One/Bulb").SaveId(),
+                        stage.Object("Two/Bulb").SaveId()};
+    };
+    EXPECT_EQ(idsIn("scenes/Old.json"), idsIn("scenes/New.json"));
+    EXPECT_EQ(idsIn("scenes/Old.json").size(), 3u);
+}
+
+TEST(Content, ATemplateThatFailsValidationIsNotCopied) {
+    Stage stage;
+    stage.File("bad.json",
+               R"({"components": [{"type": "Probe", "asset": {"type": "AnimationClip", "curves": [{}]}}]})");
+    stage.Add<Probe>().Start();
+    const auto spawn = [&] { Spawn(stage.Asset<SceneObject>("bad.json")); };
+    EXPECT_THAT(spawn, testing::ThrowsMessage<Error>(HasSubstr("bad.json: ")));
+    EXPECT_FALSE(FindFirst<Probe>(Inactive::Include));
+}
+
+TEST(Content, EventsThatRaiseOneAnotherWithoutEndAreBrokenOff) {
+    Stage stage;
+    const std::string again = R"({"target": "#a", "call": "RandomTrigger.InvokeRandomTrigger"})";
+    stage.Start(R"([{"id": "a", "components": [{"type": "RandomTrigger", "_triggers": [[)" + again + "," + again +
+                "]]}]}]");
+    for (int time = 0; time < 2; ++time) {
+        stage.Run("call RandomTrigger.InvokeRandomTrigger");
+        EXPECT_THAT(stage.TakeErrors(), HasSubstr("without end"));
+    }
 }
 
 TEST(Content, AReferenceIntoAnotherSceneFollowsItsLoads) {

@@ -20,7 +20,7 @@ TEST(Ending, ItFinishesTheGameOnDiskAndLeadsToTheMenusEvenWithoutItsFilm) {
                      call SceneManager.Load "scenes/Ending.json"
                      until BackAtTheMenus:SceneObject.active true
                      expect GameManager.IsInPlay false
-                     expect GameManager.SavedScene "")");
+                     expect GameManager.GetSavedScene "")");
         EXPECT_EQ(stage.TakeErrors().empty(), !filmIsBroken);
 
         stage.Restart();

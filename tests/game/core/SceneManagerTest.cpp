@@ -37,9 +37,16 @@ TEST_F(SceneLoads, TheSceneChangesBehindTheWholeCover) {
 TEST_F(SceneLoads, ABrokenSceneChangesNothingAndDropsItsOneShotHandler) {
     Load("Broken");
     EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("scenes/Broken.json"));
-    stage.Run("expect SceneManager.ActiveScene \"scenes/Test.json\"\nexpect GameManager.SavedScene \"\"");
+    stage.Run("expect SceneManager.ActiveScene \"scenes/Test.json\"\nexpect GameManager.GetSavedScene \"\"");
     Load("Next");
     EXPECT_EQ(heard, "unload(\"#2f3566\") Next");
+}
+
+TEST_F(SceneLoads, ABrokenCoverDoesNotHoldUpTheLoad) {
+    stage.Run("call Occluder._occluder null");
+    Load("Next");
+    EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("cover"));
+    stage.Run("expect SceneManager.ActiveScene \"scenes/Next.json\"");
 }
 
 } // namespace

@@ -135,6 +135,15 @@ TEST(Reading, AWaitHoldsTheStateUntilItEndsOrIsStoppedOrItsReaderGoes) {
     }
 }
 
+TEST(Reading, LeavingTheSceneInMidCutSceneRunsNoFurtherNode) {
+    Reader reader(Chain({Wait, AddOne}));
+    reader.stage.File("scenes/Next.json", R"({"objects": []})");
+    reader.stage.Run("call SceneManager.Load \"Next\"\nuntil SceneManager.IsLoading false");
+    EXPECT_TRUE(reader.IsFree());
+    EXPECT_EQ(reader.Variable(), "5");
+    EXPECT_EQ(reader.stage.TakeErrors(), "");
+}
+
 TEST(Reading, RestartingLetsGoOfTheOldWait) {
     Reader reader(R"("_shouldChangeState": false, )" + Chain({Wait, AddOne}));
     reader.stage.Seconds(0.6f);

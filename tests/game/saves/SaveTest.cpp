@@ -81,7 +81,7 @@ TEST_F(Saves, TheNextRunFindsEverythingAndAnotherChildFindsNothing) {
                  expect ball:Transform.position [3, 4, 0]
                  expect cat:SceneObject.active false
                  expect Blackboard.ShowSubtitles false
-                 expect GameManager.SavedScene "scenes/Room.json")");
+                 expect GameManager.GetSavedScene "scenes/Room.json")");
     Options::Update();
     float music = 0;
     stage.Get<SaveManager>().RequireProfile().Options.Sound.GetVolume("MusicVolume", music);
@@ -93,9 +93,12 @@ TEST_F(Saves, TheNextRunFindsEverythingAndAnotherChildFindsNothing) {
                  expect StickerCollection.ObtainedCount 0
                  expect EncounterContainer.Heads []
                  expect ScriptableFloat.Value 1
+                 expect ball:Transform.position [0, 0, 0]
+                 expect cat:SceneObject.active true
                  expect Blackboard.ShowSubtitles true
-                 expect GameManager.SavedScene "")");
+                 expect GameManager.GetSavedScene "")");
     EXPECT_THAT(Listed(), testing::MatchesRegex("(ann )?[0-9a-f-]{36} (ann )?"));
+    stage.Run("expect cat:SceneObject.active true");
     EXPECT_EQ(stage.TakeErrors(), "");
 }
 
@@ -187,11 +190,11 @@ TEST_F(Saves, OnlySingleLoadsInPlayAreRecordedAndAResetKeepsStickers) {
                  call GameManager.ExitGame
                  call SceneManager.Load "Test"
                  frames 3
-                 expect GameManager.SavedScene "scenes/Room.json"
+                 expect GameManager.GetSavedScene "scenes/Room.json"
                  call StickerCollection.Obtain "data/stickers.json#moon"
                  call EncounterContainer.Raise "A"
                  call GameManager.NewGame
-                 expect GameManager.SavedScene ""
+                 expect GameManager.GetSavedScene ""
                  expect EncounterContainer.Heads []
                  expect StickerCollection.ObtainedCount 1)");
 }

@@ -53,7 +53,7 @@ TEST_F(PlayTest, ASavedSceneThatIsGoneContinuesInTheGardenWithEverythingKept) {
     Tap({"Beat/Play"});
     Arrive("Garden");
     EXPECT_THAT(stage.TakeErrors(), HasSubstr("Attic"));
-    stage.Run("expect InventoryManager.Inventory [\"key\"]\nexpect GameManager.SavedScene \"scenes/Garden.json\"");
+    stage.Run("expect InventoryManager.Inventory [\"key\"]\nexpect GameManager.GetSavedScene \"scenes/Garden.json\"");
 }
 
 TEST_F(PlayTest, WhenNoSceneLoadsTheMenusGoOnWithTheirMusic) {
@@ -72,7 +72,7 @@ TEST_F(PlayTest, TheSavedGameIsOnlyReplacedAfterAYes) {
     EXPECT_THAT(stage.TakeErrors(), HasSubstr("no chapter 11"));
     Tap({"Home/View/Chapters", "Chapter 1", "Jumping/View/Frame/No", "Chapters/View/Back"});
     Tap({"Home/View/Restart", "Restarting/View/Frame/No"});
-    stage.Run("expect InventoryManager.Inventory [\"key\"]\nexpect GameManager.SavedScene \"scenes/Workshop.json\"");
+    stage.Run("expect InventoryManager.Inventory [\"key\"]\nexpect GameManager.GetSavedScene \"scenes/Workshop.json\"");
 
     Tap({"Home/View/Restart", "Restarting/View/Frame/Yes"});
     Arrive("Garden");
@@ -122,7 +122,7 @@ TEST_F(PlayTest, EveryChapterStartsInItsSceneWithItsFlagAndThings) {
         stage.Run("call CheckpointLoader.LoadCheckpoint " + std::to_string(index++));
         EXPECT_EQ(stage.Print("data/story.json:EncounterContainer.Heads"), flag.empty() ? "[]" : "[\"" + flag + "\"]");
         EXPECT_EQ(stage.Print("InventoryManager.Inventory"), things);
-        stage.Run("until GameManager.SavedScene \"" + chapter.LoadedScene + "\"");
+        stage.Run("until GameManager.GetSavedScene \"" + chapter.LoadedScene + "\"");
         EXPECT_EQ(Saver().Load<std::string>("PreviousScene", "none"), chapter.PreviousScene);
         stage.Run("seconds 1\nuntil Blackboard.GameState \"None\"");
     }

@@ -18,6 +18,8 @@ void InputManager::Describe(Engine::Type<InputManager>& type) {
     type.Field("_inputs", &InputManager::_inputs)
         .Field("_inputInterval", &InputManager::_inputInterval)
         .Property("_currentScheme", &InputManager::_currentScheme)
+        .Property("Inputs", &InputManager::_inputs)
+        .Property("InputInterval", &InputManager::_inputInterval)
         .Operation("EnableActionMap", [](InputManager&, const std::string& map) { EnableActionMap(map); });
 }
 

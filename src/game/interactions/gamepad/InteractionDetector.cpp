@@ -14,6 +14,7 @@ void InteractionDetector::Describe(Engine::Type<InteractionDetector>& type) {
         .Field("_markerPosition", &InteractionDetector::_markerPosition)
         .Property("_interactables", &InteractionDetector::_interactables)
         .Property("SelectedInteractible", &InteractionDetector::_selectedInteractible)
+        .Property("Marker", [](InteractionDetector& detector) { return Engine::Ref(detector.Marker()); })
         .Operation("Interact", &InteractionDetector::Interact)
         .Operation("Cycle", &InteractionDetector::Cycle);
 }
