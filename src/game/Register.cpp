@@ -16,15 +16,10 @@ void RegisterToolkit(Engine::Runtime& runtime);
 void RegisterWorld(Engine::Runtime& runtime);
 void RegisterCinematics(Engine::Runtime& runtime);
 void RegisterInteractions(Engine::Runtime& runtime);
-void RegisterWalking(Engine::Runtime& runtime);
 void RegisterMinigames(Engine::Runtime& runtime);
 void RegisterScreens(Engine::Runtime& runtime);
 void RegisterConversion(Engine::Runtime& runtime);
 void RegisterUpdate(Engine::Runtime& runtime);
-void RegisterWisps(Engine::Runtime& runtime);
-void RegisterWorkshop(Engine::Runtime& runtime);
-void RegisterBag(Engine::Runtime& runtime);
-void RegisterMenus(Engine::Runtime& runtime);
 void RegisterOverlays(Engine::Runtime& runtime);
 
 void RegisterGame(Engine::Runtime& runtime) {
@@ -38,15 +33,10 @@ void RegisterGame(Engine::Runtime& runtime) {
     RegisterWorld(runtime);
     RegisterCinematics(runtime);
     RegisterInteractions(runtime);
-    RegisterWalking(runtime);
     RegisterMinigames(runtime);
     RegisterScreens(runtime);
     RegisterConversion(runtime);
     RegisterUpdate(runtime);
-    RegisterWisps(runtime);
-    RegisterWorkshop(runtime);
-    RegisterBag(runtime);
-    RegisterMenus(runtime);
     RegisterOverlays(runtime);
 
     runtime.GetTypes().Add<GameManager>();
