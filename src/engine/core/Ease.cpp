@@ -32,7 +32,8 @@ float Growth(float t) {
     return (std::exp2(10 * t) - 1) / 1023;
 }
 
-float EaseIn(Family family, float t, float overshoot) {
+/// The in-out kinds swing further and wave slower than their halves would.
+float EaseIn(Family family, float t, float overshoot, bool inOut) {
     switch (family) {
     case Family::Sine: return 1 - std::cos(t * Pi / 2);
     case Family::Quad: return t * t;
@@ -41,9 +42,10 @@ float EaseIn(Family family, float t, float overshoot) {
     case Family::Quint: return t * t * t * t * t;
     case Family::Expo: return Growth(t);
     case Family::Circ: return 1 - std::sqrt(std::max(0.f, 1 - t * t));
-    case Family::Back: return t * t * (t + 1.70158f * overshoot * (t - 1)); // swings back by a tenth
+    case Family::Back: // swings back by a tenth
+        return t * t * (t + 1.70158f * (inOut ? 1.525f : 1) * overshoot * (t - 1));
     case Family::Elastic: {
-        const float wave = std::cos((1 - t) * 2 * Pi / 0.3f);
+        const float wave = std::cos((1 - t) * 2 * Pi / (inOut ? 0.45f : 0.3f));
         return Growth(t) * (wave < 0 ? wave * overshoot : wave);
     }
     case Family::Bounce: return 1 - Drop(1 - t);
@@ -60,7 +62,7 @@ float Ease(EaseKind kind, float ratio, float overshoot) {
         return ratio;
 
     const int index = static_cast<int>(kind) - 1;
-    const auto in = [&](float t) { return EaseIn(static_cast<Family>(index / 3), t, overshoot); };
+    const auto in = [&](float t) { return EaseIn(static_cast<Family>(index / 3), t, overshoot, index % 3 == 2); };
     switch (index % 3) {
     case 0: return in(ratio);
     case 1: return 1 - in(1 - ratio);

@@ -113,8 +113,16 @@ AutoSaveManager::Loaded AutoSaveManager::Restore(const Value& objects) {
         }
         object->SetActive(saved.At("active").AsBool());
     };
-    for (std::size_t i = 0; i < objects.Size(); ++i)
-        Within(i, [&] { restore(objects[i]); });
+    try {
+        for (std::size_t i = 0; i < objects.Size(); ++i)
+            Within(i, [&] { restore(objects[i]); });
+    } catch (...) {
+        // A damaged entry ends the restore, and the stand-ins made before it would be left in the scene.
+        for (const Ref<SceneObject>& standIn : loaded.created)
+            if (standIn)
+                Destroy(*standIn);
+        throw;
+    }
     return loaded;
 }
 

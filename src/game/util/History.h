@@ -15,6 +15,8 @@ public:
     bool AllowMultipleInstance() const { return _allowMultipleInstance; }
     const T& Present() const { return _present; }
     bool HasPast() const { return !_past.empty(); }
+    /// What `Undo` would go back to. Only with a past.
+    const T& Previous() const { return _past.back(); }
 
     /// Without repeats, going to a value of the past rewinds to where it was the present.
     void Do(T milestone) {

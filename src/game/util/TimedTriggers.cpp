@@ -29,8 +29,8 @@ Engine::Routine TimedTriggerBase::TriggerLoop() {
     for (bool isFirst = true;; isFirst = false) {
         co_await Engine::Seconds(NextWait(isFirst));
         Fire();
-        if (_triggerOnce)
-            StopLoop();
+        if (_triggerOnce) // ends this loop alone, and not one that the trigger's event has just started anew
+            co_return;
     }
 }
 

@@ -31,7 +31,9 @@ TEST(Ease, KnownValuesWithinAndBeyondTheRange) {
                  {EaseKind::InOutCubic, 0.25f, 1, 0.0625f},
                  {EaseKind::OutBack, 0.58f, 1, 1.1f},
                  {EaseKind::OutBack, 0.5f, 0, 0.875f},
-                 {EaseKind::OutBounce, 1.5f / 2.75f, 1, 0.75f}};
+                 {EaseKind::OutBounce, 1.5f / 2.75f, 1, 0.75f},
+                 {EaseKind::InOutBack, 0.3f, 1, -0.0788f},
+                 {EaseKind::InOutElastic, 0.3f, 1, 0.0239f}};
     for (const auto& c : cases)
         EXPECT_NEAR(Ease(c.kind, c.ratio, c.overshoot), c.value, 1e-3) << EnumName(c.kind);
 }

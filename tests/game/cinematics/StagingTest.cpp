@@ -97,6 +97,12 @@ TEST_F(Staging, RandomTimelinesAlternate) {
     for (int read = 0; read < 4; ++read)
         stage.Run("call Show:InteractionComponent.ReadGraph\nuntil Blackboard.IsAvailable true");
     EXPECT_THAT(Probe::Take(), testing::AnyOf("a b a b", "b a b a"));
+
+    // With nothing to choose from, the read goes on past it.
+    stage.Restart();
+    Play("", R"(, {"type": "RandomTimelineNodeData", "Guid": "1", "Timelines": []})");
+    stage.Run("call Show:InteractionComponent.ReadGraph\nexpect Blackboard.IsAvailable true");
+    EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("no Timelines"));
 }
 
 TEST_F(Staging, AStickerIsAwardedWithOrWithoutItsFeedbackAndShownOnlyOnce) {

@@ -181,6 +181,22 @@ TEST_F(Saves, ASaveFromOtherContentLosesOnlyWhatIsGone) {
                 testing::MatchesRegex("[^\n]*GameData.json: ScriptableVariable-[^\n]*_value: [^\n]*\n"));
 }
 
+TEST_F(Saves, ADamagedEntryLeavesNoStandInBehind) {
+    Play("ann");
+    stage.Run("quit");
+    // The ball is gone from the room, so its entry gets an empty stand-in; the cat's entry after it is damaged.
+    std::string text = FileOf("ann");
+    const std::size_t cat = text.find(R"("name": "cat")");
+    ASSERT_NE(cat, std::string::npos);
+    text.replace(text.find(R"("active": true)", cat), 14, R"("active": "yes")");
+    stage.Files().Write(PathOf("ann"), text);
+    SetRoom(Marked("cat"));
+
+    Play("ann");
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("sc_Room[1]"));
+    EXPECT_THROW(stage.Object("ball"), Engine::Error);
+}
+
 TEST_F(Saves, OnlySingleLoadsInPlayAreRecordedAndAResetKeepsStickers) {
     Play("ann");
     stage.Run(R"(call GameManager.EnterGame

@@ -76,6 +76,17 @@ TEST_F(MenuTest, AnUnknownOrRepeatedGuidChangesNothing) {
     stage.Frames();
     EXPECT_EQ(Open("B"), "-A +B");
     EXPECT_EQ(Open("A"), "-B +A");
+
+    // Going back to a menu that is gone by now leaves the history as it was.
+    EXPECT_EQ(Open("C"), "-A +C");
+    Engine::Destroy(stage.Object("A"));
+    stage.Frames();
+    Manager().GoBack();
+    EXPECT_THAT(stage.TakeWarnings(), testing::HasSubstr("No menu found"));
+    EXPECT_EQ(Settle(), "");
+    Manager().GoBack();
+    EXPECT_THAT(stage.TakeWarnings(), testing::HasSubstr("No menu found"));
+    EXPECT_TRUE(IsShown("C"));
 }
 
 TEST_F(MenuTest, TheManagerNeverStaysBusy) {

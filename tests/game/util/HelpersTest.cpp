@@ -56,25 +56,29 @@ TEST(WeightedRandom, ChoosesInProportionAndTheDynamicFormsNeverRepeat) {
 }
 
 TEST(Triggers, FireAfterEachWaitAndAOnceOnlyOneFiresOnce) {
-    const std::string count = R"([{"target": "#t", "call": "Probe.Add", "with": 1}])";
-    const std::pair<std::string, std::string> cases[] = {
-        {R"("TimedTrigger", "_delay": 2, "_trigger": )", "011223"},
-        {R"("TimedTrigger", "_delay": 2, "_triggerOnce": true, "_trigger": )", "011111"},
-        {R"("TimedTrigger", "_delay": 2, "_startOnAwake": false, "_trigger": )", "000000"},
-        {R"("RandomChronoTrigger", "_minChrono": 1, "_trigger": )", "123456"},
-        {R"("RandomTimedEvent", "initialDelay": 3, "minInterval": 1, "maxInterval": 1, "onTick": )", "001234"},
-        {R"("RandomTimedEvent", "initialDelay": 1, "_triggerOnce": true, "onTick": )", "111111"},
+    const std::string count = R"({"target": "#t", "call": "Probe.Add", "with": 1})";
+    const std::string restart = R"(, {"target": "#t", "call": "TimedTrigger.StartLoop"})";
+    const struct {
+        std::string trigger, more, countEachSecond;
+    } cases[] = {
+        {R"("TimedTrigger", "_delay": 2, "_trigger": )", "", "011223"},
+        {R"("TimedTrigger", "_delay": 2, "_triggerOnce": true, "_trigger": )", "", "011111"},
+        {R"("TimedTrigger", "_delay": 2, "_triggerOnce": true, "_trigger": )", restart, "011223"},
+        {R"("TimedTrigger", "_delay": 2, "_startOnAwake": false, "_trigger": )", "", "000000"},
+        {R"("RandomChronoTrigger", "_minChrono": 1, "_trigger": )", "", "123456"},
+        {R"("RandomTimedEvent", "initialDelay": 3, "minInterval": 1, "maxInterval": 1, "onTick": )", "", "001234"},
+        {R"("RandomTimedEvent", "initialDelay": 1, "_triggerOnce": true, "onTick": )", "", "111111"},
     };
-    for (const auto& [trigger, countEachSecond] : cases) {
+    for (const auto& [trigger, more, countEachSecond] : cases) {
         Stage stage;
-        stage.Add<Probe>().Start(R"([{"id": "t", "components": [{"type": "Probe"}, {"type": )" + trigger + count +
-                                 "}]}]");
+        stage.Add<Probe>().Start(R"([{"id": "t", "components": [{"type": "Probe"}, {"type": )" + trigger + "[" +
+                                 count + more + "]}]}]");
         std::string counts;
         for (int second = 0; second < 6; ++second) {
             stage.Seconds(1);
             counts += stage.Print("Probe.number");
         }
-        EXPECT_EQ(counts, countEachSecond) << trigger;
+        EXPECT_EQ(counts, countEachSecond) << trigger << more;
     }
 }
 

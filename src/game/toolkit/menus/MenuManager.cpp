@@ -2,6 +2,10 @@
 
 namespace Quorvel {
 
+namespace {
+constexpr const char* NoMenuFound = "No menu found: you atempted to open a menu but it is not registered";
+}
+
 void MenuManager::Register(Menu& menu) {
     if (!_menus.emplace(menu.Guid(), menu).second)
         throw Engine::Error("A menu with the GUID {} is already registered", menu.Guid());
@@ -17,7 +21,7 @@ void MenuManager::OpenMenu(const std::string& guid) {
         return;
     const auto found = _menus.find(guid);
     if (found == _menus.end())
-        return Engine::Log::Warning("No menu found: you atempted to open a menu but it is not registered");
+        return Engine::Log::Warning(NoMenuFound);
     if (_awaited) // its change was cut short, so it is not open
         _currentMenu = nullptr;
     if (found->second == _currentMenu)
@@ -48,8 +52,12 @@ void MenuManager::CloseMenu() {
 }
 
 void MenuManager::GoBack() {
-    if (IsAvailable() && _history.HasPast())
-        OpenMenu(*_history.Undo());
+    if (!IsAvailable() || !_history.HasPast())
+        return;
+    // A menu destroyed since it was left is no way back, and the history stays as it is.
+    if (!_menus.contains(*_history.Previous()))
+        return Engine::Log::Warning(NoMenuFound);
+    OpenMenu(*_history.Undo());
 }
 
 void MenuManager::Change(Menu& menu, bool open) {
