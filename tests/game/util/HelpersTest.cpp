@@ -71,8 +71,8 @@ TEST(Triggers, FireAfterEachWaitAndAOnceOnlyOneFiresOnce) {
     };
     for (const auto& [trigger, more, countEachSecond] : cases) {
         Stage stage;
-        stage.Add<Probe>().Start(R"([{"id": "t", "components": [{"type": "Probe"}, {"type": )" + trigger + "[" +
-                                 count + more + "]}]}]");
+        stage.Add<Probe>().Start(R"([{"id": "t", "components": [{"type": "Probe"}, {"type": )" + trigger + "[" + count +
+                                 more + "]}]}]");
         std::string counts;
         for (int second = 0; second < 6; ++second) {
             stage.Seconds(1);
