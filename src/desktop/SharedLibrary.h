@@ -17,4 +17,5 @@ private:
 } // namespace Desktop
 
 /// Declares a member that stands in for the function of that name, found in the member `library`.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name, which parentheses would break
 #define DESKTOP_LIBRARY_FUNCTION(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(library.Find(#name))

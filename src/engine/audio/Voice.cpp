@@ -110,7 +110,7 @@ void Voice::Mix(std::span<float> out, float pitchFactor) {
     }
     _step = static_cast<double>(std::min(speed, HighestPitch)) * format.rate / MixRate;
     Render(out, gain);
-    _position += _step * static_cast<double>(out.size() / 2);
+    _position += _step * static_cast<double>(out.size()) / 2;
     if (!loops && _position >= length) {
         _playing = false;
         _position = 0;
@@ -130,7 +130,7 @@ void Voice::Interrupt() {
 
 void Voice::Render(std::span<float> out, float targetGain) {
     const auto first = static_cast<std::int64_t>(_position);
-    const auto last = static_cast<std::int64_t>(_position + _step * static_cast<double>(out.size() / 2));
+    const auto last = static_cast<std::int64_t>(_position + _step * static_cast<double>(out.size()) / 2);
     FillWindow(first - 1, last + 3);
 
     std::array<float, 2 * BlockFrames> buffer;

@@ -53,6 +53,7 @@ std::vector<Vec2> SpriteShape::Outline() const {
     std::vector<Spline::Sample> samples;
     spline.Flatten(samples);
     std::vector<Vec2> outline;
+    outline.reserve(samples.size());
     for (const Spline::Sample& sample : samples)
         outline.emplace_back(GetTransform().ToWorld(sample.position));
     return outline;

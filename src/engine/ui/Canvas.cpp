@@ -144,9 +144,9 @@ void Canvas::DrawGraphics(Painter& painter) {
 Graphic* Canvas::GraphicAt(Vec2 screen) {
     const Mat4 view = WorldToScreen();
     Survey(view);
-    for (const Entry& entry : _entries | std::views::reverse) {
-        Graphic* graphic = entry.graphic.Get();
-        const Surroundings& around = entry.surroundings;
+    for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
+        Graphic* graphic = entry->graphic.Get();
+        const Surroundings& around = entry->surroundings;
         if (!graphic || !graphic->IsRunning() || !graphic->blocksPointer || !around.blocksPointer ||
             (around.clip && !around.clip->Contains(screen)))
             continue;

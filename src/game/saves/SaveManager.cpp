@@ -79,7 +79,8 @@ bool SaveManager::CanLoad() {
 }
 
 Profile* SaveManager::SetProfile(const std::string& profileGuid) {
-    const std::string guid = profileGuid; // it may be our own, about to change
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it may be our own, about to change
+    const std::string guid = profileGuid;
     if (!IsBlank(guid) && !Engine::IsPlainName(guid)) {
         Log::Error("'{}' cannot be a profile: it is not a plain folder name", guid);
         return nullptr;

@@ -40,7 +40,7 @@ public:
     /// The chosen element's weight becomes 0 and every other's grows by 1.
     template <class T>
     static T PickByDynamicWeight(const std::vector<T>& pool) {
-        const T chosen = Pick(pool, GetTotalWeight(pool));
+        T chosen = Pick(pool, GetTotalWeight(pool));
         for (const T& element : pool)
             element->SetWeight(element == chosen ? 0 : element->Weight() + 1);
         return chosen;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace Engine {
 
@@ -101,10 +100,10 @@ void Selection::Select(Selectable* control) {
 }
 
 bool Selection::CanReach(const Selectable& control) const {
-    for (const Ref<FocusScope>& scope : _scopes | std::views::reverse) {
-        if (control.Owner().IsOrIsBelow(scope->Owner()))
+    for (auto scope = _scopes.rbegin(); scope != _scopes.rend(); ++scope) {
+        if (control.Owner().IsOrIsBelow((*scope)->Owner()))
             break;
-        if (scope->_modal)
+        if ((*scope)->_modal)
             return false;
     }
     return control.IsNavigable();
@@ -116,11 +115,11 @@ Selectable* Selection::StartingPoint() const {
         if (!found && control && CanReach(*control))
             found = control;
     };
-    for (const Ref<FocusScope>& scope : _scopes | std::views::reverse) {
-        consider(scope->_last.Get());
-        consider(scope->_first.Get());
+    for (auto scope = _scopes.rbegin(); scope != _scopes.rend(); ++scope) {
+        consider((*scope)->_last.Get());
+        consider((*scope)->_first.Get());
         if (!found)
-            scope->Owner().ForEachBelow<Selectable>([&](Selectable& control) { consider(&control); });
+            (*scope)->Owner().ForEachBelow<Selectable>([&](Selectable& control) { consider(&control); });
     }
     for (const Ref<Selectable>& control : _controls)
         consider(control.Get());

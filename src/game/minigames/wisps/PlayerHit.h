@@ -20,8 +20,9 @@ private:
 
     float hitDelay = 0;    // seconds from the tap to the hit
     float hitRecovery = 0; // and from there until the next tap counts
-    TransformEvent _OnBonk, _OnBonked;
-    Engine::EditorEvent<> _OnRecovered;
+    // Named as content names them.
+    TransformEvent _OnBonk, _OnBonked;  // NOLINT(bugprone-reserved-identifier)
+    Engine::EditorEvent<> _OnRecovered; // NOLINT(bugprone-reserved-identifier)
 
     std::vector<Engine::PointerHit> _raycastResults;
     Engine::Ref<Engine::Component> _bonkable;

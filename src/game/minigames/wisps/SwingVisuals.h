@@ -17,7 +17,7 @@ private:
     void OnCreate() override;
 
     Engine::Ref<Engine::SpriteRenderer> _renderer;
-    Engine::Ref<Engine::Sprite> _HammerUp, _HammerDown;
+    Engine::Ref<Engine::Sprite> _HammerUp, _HammerDown; // NOLINT(bugprone-reserved-identifier): content's names
     Engine::Ref<Engine::Transform> _rendererTransform;
 };
 
