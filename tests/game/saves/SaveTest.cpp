@@ -1,3 +1,4 @@
+#include "game/core/SceneManager.h"
 #include "game/saves/SaveManager.h"
 #include "support/Stage.h"
 
@@ -199,11 +200,16 @@ TEST_F(Saves, ADamagedEntryLeavesNoStandInBehind) {
 
 TEST_F(Saves, OnlySingleLoadsInPlayAreRecordedAndAResetKeepsStickers) {
     Play("ann");
+    const auto savedPrevious = [&] {
+        return stage.Get<SaveManager>().Load(SceneManager::PREVIOUS_SCENE_ID, std::string("none"));
+    };
+    const std::string previous = savedPrevious();
     stage.Run(R"(call GameManager.EnterGame
                  call SceneManager.Load ["scenes/Overlay.json", "Additive"]
                  frames 3
-                 expect SceneManager.PreviousScene "scenes/Room.json"
-                 call GameManager.ExitGame
+                 expect SceneManager.PreviousScene "scenes/Room.json")");
+    EXPECT_EQ(savedPrevious(), previous);
+    stage.Run(R"(call GameManager.ExitGame
                  call SceneManager.Load "Test"
                  frames 3
                  expect GameManager.GetSavedScene "scenes/Room.json"
