@@ -1,4 +1,5 @@
 #include "game/graphs/InteractionComponent.h"
+#include "game/graphs/InteractionContainer.h"
 #include "support/Probe.h"
 #include "support/Stage.h"
 
@@ -153,6 +154,17 @@ TEST(Reading, RestartingLetsGoOfTheOldWait) {
     reader.stage.Seconds(2);
     EXPECT_EQ(reader.Variable(), "6");
     EXPECT_EQ(Probe::Take(), "done");
+}
+
+TEST(Reading, ASubGraphReadAnewStillLetsTheReadThatWaitsOnItGoOn) {
+    Reader reader(Chain({SubGraph, AddOne}), Chain({Wait, AddOne}));
+    reader.stage.Seconds(0.5f);
+    reader.stage.Asset<InteractionContainer>("sub.json").ReadGraph();
+    reader.stage.Seconds(1.5f);
+    EXPECT_EQ(reader.Variable(), "7");
+    EXPECT_TRUE(reader.IsFree());
+    EXPECT_EQ(Probe::Take(), "done");
+    EXPECT_EQ(reader.stage.TakeErrors(), "");
 }
 
 TEST(Reading, DebugAndNamedEventNodesReachOut) {
