@@ -109,6 +109,7 @@ TEST(Reading, WhateverFailsIsLoggedOnceAndGivesTheStateBack) {
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
         EXPECT_EQ(reader.Variable(), "5") << error;
         EXPECT_TRUE(reader.IsFree()) << error;
+        EXPECT_EQ(Probe::Take(), "done") << error;
     }
 }
 
