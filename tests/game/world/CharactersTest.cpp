@@ -135,7 +135,9 @@ TEST_F(Characters, OnlyItsOwnReleaseTakesThePointerFromACharacter) {
     stage.Frames();
     fox->SetControlledByPlayer(false);
     Destroy(fox->Owner());
-    child->SetControlledByPlayer(true);
+    child->SetControlledByPlayer(true); // it was current already, and stays controlled
+    EXPECT_TRUE(child->ControlledByPlayer());
+    EXPECT_EQ(PlayerController::Current(), child.Get());
     stage.Run("frames 1\ntap 740 360\nseconds 1");
     EXPECT_TRUE(IsAt(child, {1, 0}));
     child->SetControlledByPlayer(false);
