@@ -70,6 +70,19 @@ TEST_F(AlbumTest, TheBonusComesAtFortyAndThePlatinumAtFiftyOneOnceEach) {
     EXPECT_EQ(Marks(), "");
 }
 
+TEST_F(AlbumTest, ARewardThatFallsDueWhileTheAlbumIsClosedWaitsForItToOpen) {
+    AddProfile("ada", 40, Finish);
+    Enter("ada");
+    Tap({"Home/View/Album"});
+    stage.Run("expect StickerGaugeBehaviour._busy true");
+    Tap({"Album/View/Back"}); // while the bonus mark makes its entrance
+    stage.Seconds(5);
+    stage.Run("expect StickerGaugeBehaviour._busy false\nexpect StickerGaugeBehaviour._notificationVisible false");
+    Open();
+    stage.Run("expect StickerGaugeBehaviour._notificationVisible true");
+    EXPECT_EQ(Marks(), "gift crown notice");
+}
+
 TEST_F(AlbumTest, AGaugeThatOnlyShowsAnnouncesNothing) {
     AddProfile("ada", 51, Finish);
     Enter("ada");
