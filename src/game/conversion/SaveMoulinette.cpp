@@ -3,6 +3,7 @@
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "game/GameManager.h"
+#include "game/conversion/EarlierLayout.h"
 #include "game/conversion/OldSave.h"
 #include "game/core/Feedback.h"
 #include "game/core/SceneManager.h"
@@ -73,7 +74,7 @@ void SaveMoulinette::UpgradeSave() {
                 UpgradeProfile(name);
         });
         if (!_accumulator.empty())
-            _report += fmt::format("<b>{}</b>:\n{}\n", name, std::exchange(_accumulator, {}));
+            _report += fmt::format("<b>{}</b>:\n{}\n", EarlierLayout::Printable(name), std::exchange(_accumulator, {}));
         LeaveProfile();
     }
     if (isCleared)
@@ -89,12 +90,21 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
         return Files().Remove(mark);
     }
 
-    if (!Saver().SetProfile(profileID) || !Convert(oldFolder)) {
+    if (!EarlierLayout::CanNameProfile(profileID)) {
+        Report("<color=#ffaa00>Save kept</color>: its folder's name cannot be a profile's");
         Report("Conversion <color=red>failed</color>");
-        if (!existed)
-            Saver().DeleteProfile();
-        return SetAside(profileID);
+        const std::string place = SetAside(profileID);
+        return Log::Error("{}: this name cannot be a profile's, which must be UTF-8 text, not blank, without / \\ : or "
+                          "control characters; the save is kept as it is in {}",
+                          EarlierLayout::Printable(oldFolder), EarlierLayout::Printable(place));
     }
+
+    if (!Saver().SetProfile(profileID))
+        return GiveUp(profileID, existed);
+    OldSave old(oldFolder, Saver().RequireProfile(), GameManager::Instance()->Stickers(),
+                [this](const std::string& line) { Report(line); });
+    if (!Read(old) || !Write(old))
+        return GiveUp(profileID, existed);
 
     Report("Conversion is <color=green>successful</color>");
     try {
@@ -105,16 +115,27 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
     }
 }
 
-bool SaveMoulinette::Convert(const std::string& oldFolder) {
-    OldSave old(oldFolder, Saver().RequireProfile(), GameManager::Instance()->Stickers(),
-                [this](const std::string& line) { Report(line); });
-    bool isRead = false, isWritten = false;
+void SaveMoulinette::GiveUp(const std::string& profileID, bool existed) {
+    Report("Conversion <color=red>failed</color>");
+    if (!existed)
+        Saver().DeleteProfile();
+    const std::string place = SetAside(profileID);
+    Log::Warning("The earlier save '{}' could not be converted and is kept as {}", profileID, place);
+}
+
+bool SaveMoulinette::Read(OldSave& old) {
+    bool isRead = false;
     if (!Guarded(this, [&] { isRead = old.Read(); }))
         Report("<color=#ffaa00>Save corrupted</color>: <color=red>PARSING ERROR</color>");
-    return isRead && Guarded(this, [&] { isWritten = Write(old); }) && isWritten;
+    return isRead;
 }
 
 bool SaveMoulinette::Write(const OldSave& old) {
+    bool isWritten = false;
+    return Guarded(this, [&] { isWritten = WriteWhole(old); }) && isWritten;
+}
+
+bool SaveMoulinette::WriteWhole(const OldSave& old) {
     const ChapterData::ChapterInfo* chapter = old.chapter ? &_chapterData->At(*old.chapter) : nullptr;
     if (old.drawing)
         Files().WriteSafely(Saver().DirectoryPath() + "/Drawing.png", *old.drawing);
@@ -137,14 +158,14 @@ void SaveMoulinette::InjectGameData(const ChapterData::ChapterInfo& chapter) {
     Saver().SaveToCache(SceneManager::PREVIOUS_SCENE_ID, chapter.PreviousScene);
 }
 
-void SaveMoulinette::SetAside(const std::string& profileID) {
+std::string SaveMoulinette::SetAside(const std::string& profileID) {
     const std::string shelf = OldBasePath() + ".unconverted";
     Files().MakeFolder(shelf);
     std::string place = shelf + "/" + profileID;
     for (int copy = 2; Exists(place); ++copy)
         place = fmt::format("{}/{}-{}", shelf, profileID, copy);
     Files().Rename(OldBasePath() + "/" + profileID, place);
-    Log::Warning("The earlier save '{}' could not be converted and is kept as {}", profileID, place);
+    return place;
 }
 
 void SaveMoulinette::Report(const std::string& element) {

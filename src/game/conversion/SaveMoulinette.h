@@ -19,13 +19,17 @@ public:
 private:
     static std::string OldBasePath();
     static bool RequiresUpgrade();
-    static void SetAside(const std::string& profileID);
+    /// Returns where it went.
+    static std::string SetAside(const std::string& profileID);
 
     void UpgradeSave();
     void UpgradeProfile(const std::string& profileID);
-    /// Into the selected profile.
-    bool Convert(const std::string& oldFolder);
+    /// `existed`: whether today's layout had a profile of that name before.
+    void GiveUp(const std::string& profileID, bool existed);
+    bool Read(OldSave& old);
+    /// Into the selected profile. False, with the failure logged, when it is not on the disk whole.
     bool Write(const OldSave& old);
+    bool WriteWhole(const OldSave& old);
     void InjectGameData(const ChapterData::ChapterInfo& chapter);
     void Report(const std::string& element);
 

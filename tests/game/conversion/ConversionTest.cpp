@@ -196,4 +196,48 @@ TEST_F(Conversion, WhereverTheDiskFailsNothingIsLostAndNoPlayIsUndone) {
     stage.TakeErrors();
 }
 
+TEST_F(Conversion, AFolderNameThatCannotNameAProfileKeepsItsSaveAsItIsAndIsNeverReportedConverted) {
+    const std::pair<std::string, const char*> names[] = {{"L\xE9on", "L\\xE9on"},             // Latin-1
+                                                         {"sam\xFF", "sam\\xFF"},             // never in UTF-8
+                                                         {"ab\xE2\x82", "ab\\xE2\\x82"},      // cut short
+                                                         {"\xC0\xAF", "\\xC0\\xAF"},          // overlong
+                                                         {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // a surrogate
+                                                         {"  ", "  "}};
+    std::map<std::string, std::string> kept;
+    for (const auto& [name, printed] : names) {
+        AddOld("kid", Awakening);
+        Write("Test/kid/Drawings/1-4-EmotionDrawing.png", "picture of " + name);
+        std::filesystem::rename(At("Test/kid"), At("Test/" + name));
+        kept[name] = Read("Test/" + name + "/profile.json");
+    }
+    AddOld("L\xC3\xA9on", Awakening); // the same name in UTF-8
+    Launch();
+
+    const std::string errors = stage.TakeErrors(), infos = stage.TakeInfos();
+    for (const auto& [name, printed] : names) {
+        SCOPED_TRACE(printed);
+        EXPECT_THAT(errors, HasSubstr(fmt::format("/Test/{}: this name cannot be a profile's", printed)));
+        EXPECT_THAT(infos, HasSubstr(fmt::format("<b>{}</b>:\n> <color=#ffaa00>Save kept</color>: its folder's name "
+                                                 "cannot be a profile's\n> Conversion <color=red>failed</color>\n",
+                                                 printed)));
+        EXPECT_EQ(Read("Test.unconverted/" + name + "/profile.json"), kept[name]);
+        EXPECT_EQ(Read("Test.unconverted/" + name + "/Drawings/1-4-EmotionDrawing.png"), "picture of " + name);
+    }
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(errors, "\n"), std::size(names)) << errors; // one each
+    EXPECT_EQ(count(infos, "Conversion is <color=green>successful"), 1U) << infos;
+    EXPECT_FALSE(Exists("Test"));
+    EXPECT_THAT(stage.Files().List(Saver().ProductPath()), ElementsAre("L\xC3\xA9on"));
+
+    Launch(); // nothing is converted again, and every profile opens
+    EXPECT_THAT(stage.TakeInfos(), testing::Not(HasSubstr("Old save system detected")));
+    EXPECT_EQ(Saver().Profiles().size(), 1U);
+    EXPECT_EQ(Progress("L\xC3\xA9on"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+}
+
 } // namespace
