@@ -65,6 +65,10 @@ void SaveMoulinette::SearchOldSave() {
     Log::Info(_report);
 }
 
+std::string SaveMoulinette::DiscardPath() {
+    return OldBasePath() + ".discarded";
+}
+
 void SaveMoulinette::UpgradeSave() {
     LeaveProfile();
     bool isCleared = true;
@@ -77,8 +81,10 @@ void SaveMoulinette::UpgradeSave() {
             _report += fmt::format("<b>{}</b>:\n{}\n", EarlierLayout::Printable(name), std::exchange(_accumulator, {}));
         LeaveProfile();
     }
-    if (isCleared)
+    if (isCleared) {
+        Files().Remove(DiscardPath());
         Files().Remove(OldBasePath());
+    }
 }
 
 void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
@@ -99,20 +105,30 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
                           EarlierLayout::Printable(oldFolder), EarlierLayout::Printable(place));
     }
 
-    if (!Saver().SetProfile(profileID))
-        return GiveUp(profileID, existed);
-    OldSave old(oldFolder, Saver().RequireProfile(), GameManager::Instance()->Stickers(),
+    // Nothing of today's layout is made before the old save has been read whole, so a failure, or a stop, leaves no
+    // half-made profile behind. A profile of that name that is there already is written over.
+    Profile base;
+    base.Guid = profileID;
+    if (existed) {
+        if (!Saver().SetProfile(profileID))
+            return GiveUp(profileID, existed);
+        base = Saver().RequireProfile();
+    }
+    OldSave old(oldFolder, std::move(base), GameManager::Instance()->Stickers(),
                 [this](const std::string& line) { Report(line); });
-    if (!Read(old) || !Write(old))
+    if (!Read(old) || (!existed && !Saver().SetProfile(profileID)) || !Write(old))
         return GiveUp(profileID, existed);
 
     Report("Conversion is <color=green>successful</color>");
+    // The old folder leaves "Test" in one step: a stop at any moment leaves it whole there, or gone.
     try {
-        Files().Remove(oldFolder);
+        Files().Remove(DiscardPath());
+        Files().Rename(oldFolder, DiscardPath());
     } catch (const Engine::Error&) {
         Files().Write(mark, {});
         throw;
     }
+    Files().Remove(DiscardPath());
 }
 
 void SaveMoulinette::GiveUp(const std::string& profileID, bool existed) {

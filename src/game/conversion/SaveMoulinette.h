@@ -7,8 +7,9 @@ namespace Quorvel {
 
 class OldSave;
 
-/// Turns the profiles of the earlier layout into today's, once. An old folder goes only when its new save is on the
-/// disk; one that cannot be converted is set aside whole.
+/// Turns the profiles of the earlier layout into today's, once. An old folder leaves in one step, and only once its
+/// new profile is whole on the disk; one that cannot be converted is set aside whole. Cut short at any moment, the
+/// next start finds each old profile still there to convert, or converted.
 class SaveMoulinette final : public Engine::Component {
 public:
     static void Describe(Engine::Type<SaveMoulinette>& type);
@@ -19,6 +20,8 @@ public:
 private:
     static std::string OldBasePath();
     static bool RequiresUpgrade();
+    /// Where a converted old folder goes on its way out.
+    static std::string DiscardPath();
     /// Returns where it went.
     static std::string SetAside(const std::string& profileID);
 
