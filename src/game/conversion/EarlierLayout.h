@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,5 +19,12 @@ struct ChapterStart {
 
 /// `hasSticker` takes a sticker's id.
 ChapterStart ChapterReached(std::string_view sceneId, const std::function<bool(std::string_view)>& hasSticker);
+
+/// Whether an old profile's folder name can be today's profile's GUID and come back the same from the save:
+/// well-formed UTF-8, not blank, and a plain folder name.
+bool CanNameProfile(std::string_view folder);
+
+/// The text with each byte that is not part of a UTF-8 character written as \xNN, for the log.
+std::string Printable(std::string_view text);
 
 } // namespace Quorvel::EarlierLayout

@@ -3,6 +3,7 @@
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "game/GameManager.h"
+#include "game/conversion/EarlierLayout.h"
 #include "game/conversion/OldSave.h"
 #include "game/core/Feedback.h"
 #include "game/core/SceneManager.h"
@@ -64,6 +65,10 @@ void SaveMoulinette::SearchOldSave() {
     Log::Info(_report);
 }
 
+std::string SaveMoulinette::DiscardPath() {
+    return OldBasePath() + ".discarded";
+}
+
 void SaveMoulinette::UpgradeSave() {
     LeaveProfile();
     bool isCleared = true;
@@ -73,11 +78,13 @@ void SaveMoulinette::UpgradeSave() {
                 UpgradeProfile(name);
         });
         if (!_accumulator.empty())
-            _report += fmt::format("<b>{}</b>:\n{}\n", name, std::exchange(_accumulator, {}));
+            _report += fmt::format("<b>{}</b>:\n{}\n", EarlierLayout::Printable(name), std::exchange(_accumulator, {}));
         LeaveProfile();
     }
-    if (isCleared)
+    if (isCleared) {
+        Files().Remove(DiscardPath());
         Files().Remove(OldBasePath());
+    }
 }
 
 void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
@@ -89,32 +96,62 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
         return Files().Remove(mark);
     }
 
-    if (!Saver().SetProfile(profileID) || !Convert(oldFolder)) {
+    if (!EarlierLayout::CanNameProfile(profileID)) {
+        Report("<color=#ffaa00>Save kept</color>: its folder's name cannot be a profile's");
         Report("Conversion <color=red>failed</color>");
-        if (!existed)
-            Saver().DeleteProfile();
-        return SetAside(profileID);
+        const std::string place = SetAside(profileID);
+        return Log::Error("{}: this name cannot be a profile's, which must be UTF-8 text, not blank, without / \\ : or "
+                          "control characters; the save is kept as it is in {}",
+                          EarlierLayout::Printable(oldFolder), EarlierLayout::Printable(place));
     }
 
+    // Nothing of today's layout is made before the old save has been read whole, so a failure, or a stop, leaves no
+    // half-made profile behind. A profile of that name that is there already is written over.
+    Profile base;
+    base.Guid = profileID;
+    if (existed) {
+        if (!Saver().SetProfile(profileID))
+            return GiveUp(profileID, existed);
+        base = Saver().RequireProfile();
+    }
+    OldSave old(oldFolder, std::move(base), GameManager::Instance()->Stickers(),
+                [this](const std::string& line) { Report(line); });
+    if (!Read(old) || (!existed && !Saver().SetProfile(profileID)) || !Write(old))
+        return GiveUp(profileID, existed);
+
     Report("Conversion is <color=green>successful</color>");
+    // The old folder leaves "Test" in one step: a stop at any moment leaves it whole there, or gone.
     try {
-        Files().Remove(oldFolder);
+        Files().Remove(DiscardPath());
+        Files().Rename(oldFolder, DiscardPath());
     } catch (const Engine::Error&) {
         Files().Write(mark, {});
         throw;
     }
+    Files().Remove(DiscardPath());
 }
 
-bool SaveMoulinette::Convert(const std::string& oldFolder) {
-    OldSave old(oldFolder, Saver().RequireProfile(), GameManager::Instance()->Stickers(),
-                [this](const std::string& line) { Report(line); });
-    bool isRead = false, isWritten = false;
+void SaveMoulinette::GiveUp(const std::string& profileID, bool existed) {
+    Report("Conversion <color=red>failed</color>");
+    if (!existed)
+        Saver().DeleteProfile();
+    const std::string place = SetAside(profileID);
+    Log::Warning("The earlier save '{}' could not be converted and is kept as {}", profileID, place);
+}
+
+bool SaveMoulinette::Read(OldSave& old) {
+    bool isRead = false;
     if (!Guarded(this, [&] { isRead = old.Read(); }))
         Report("<color=#ffaa00>Save corrupted</color>: <color=red>PARSING ERROR</color>");
-    return isRead && Guarded(this, [&] { isWritten = Write(old); }) && isWritten;
+    return isRead;
 }
 
 bool SaveMoulinette::Write(const OldSave& old) {
+    bool isWritten = false;
+    return Guarded(this, [&] { isWritten = WriteWhole(old); }) && isWritten;
+}
+
+bool SaveMoulinette::WriteWhole(const OldSave& old) {
     const ChapterData::ChapterInfo* chapter = old.chapter ? &_chapterData->At(*old.chapter) : nullptr;
     if (old.drawing)
         Files().WriteSafely(Saver().DirectoryPath() + "/Drawing.png", *old.drawing);
@@ -137,14 +174,14 @@ void SaveMoulinette::InjectGameData(const ChapterData::ChapterInfo& chapter) {
     Saver().SaveToCache(SceneManager::PREVIOUS_SCENE_ID, chapter.PreviousScene);
 }
 
-void SaveMoulinette::SetAside(const std::string& profileID) {
+std::string SaveMoulinette::SetAside(const std::string& profileID) {
     const std::string shelf = OldBasePath() + ".unconverted";
     Files().MakeFolder(shelf);
     std::string place = shelf + "/" + profileID;
     for (int copy = 2; Exists(place); ++copy)
         place = fmt::format("{}/{}-{}", shelf, profileID, copy);
     Files().Rename(OldBasePath() + "/" + profileID, place);
-    Log::Warning("The earlier save '{}' could not be converted and is kept as {}", profileID, place);
+    return place;
 }
 
 void SaveMoulinette::Report(const std::string& element) {

@@ -7,8 +7,9 @@ namespace Quorvel {
 
 class OldSave;
 
-/// Turns the profiles of the earlier layout into today's, once. An old folder goes only when its new save is on the
-/// disk; one that cannot be converted is set aside whole.
+/// Turns the profiles of the earlier layout into today's, once. An old folder leaves in one step, and only once its
+/// new profile is whole on the disk; one that cannot be converted is set aside whole. Cut short at any moment, the
+/// next start finds each old profile still there to convert, or converted.
 class SaveMoulinette final : public Engine::Component {
 public:
     static void Describe(Engine::Type<SaveMoulinette>& type);
@@ -19,13 +20,19 @@ public:
 private:
     static std::string OldBasePath();
     static bool RequiresUpgrade();
-    static void SetAside(const std::string& profileID);
+    /// Where a converted old folder goes on its way out.
+    static std::string DiscardPath();
+    /// Returns where it went.
+    static std::string SetAside(const std::string& profileID);
 
     void UpgradeSave();
     void UpgradeProfile(const std::string& profileID);
-    /// Into the selected profile.
-    bool Convert(const std::string& oldFolder);
+    /// `existed`: whether today's layout had a profile of that name before.
+    void GiveUp(const std::string& profileID, bool existed);
+    bool Read(OldSave& old);
+    /// Into the selected profile. False, with the failure logged, when it is not on the disk whole.
     bool Write(const OldSave& old);
+    bool WriteWhole(const OldSave& old);
     void InjectGameData(const ChapterData::ChapterInfo& chapter);
     void Report(const std::string& element);
 

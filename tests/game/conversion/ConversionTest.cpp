@@ -1,8 +1,18 @@
+// QUORVEL_CONVERSION_KILLS sets how many conversions are killed (a few by default).
+
 #include "game/GameManager.h"
 #include "game/conversion/EarlierLayout.h"
 #include "support/MenusTest.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 namespace {
 
@@ -94,6 +104,27 @@ protected:
     std::string Convert() {
         stage.Run("call SaveMoulinette.SearchOldSave");
         return stage.TakeInfos();
+    }
+
+    /// Every file below the folder, by its path from there; none when it is missing.
+    std::map<std::string, std::string> Tree(const std::string& folder) {
+        std::map<std::string, std::string> files;
+        if (std::filesystem::is_directory(At(folder)))
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(At(folder)))
+                if (entry.is_regular_file())
+                    files[std::filesystem::relative(entry.path(), At(folder))] = stage.Files().Read(entry.path());
+        return files;
+    }
+
+    /// A profile's folder of today, but for the moment its save was made.
+    std::map<std::string, std::string> NewProfile(const std::string& name) {
+        auto files = Tree("Quorvel_fear/" + name);
+        if (files.contains("GameData.json")) {
+            Engine::Value save = Engine::Value::Parse(files["GameData.json"]);
+            save.Erase("File created");
+            files["GameData.json"] = save.Dump();
+        }
+        return files;
     }
 };
 
@@ -194,6 +225,153 @@ TEST_F(Conversion, WhereverTheDiskFailsNothingIsLostAndNoPlayIsUndone) {
         Saver().EmptyProfile();
     }
     stage.TakeErrors();
+}
+
+TEST_F(Conversion, AFolderNameThatCannotNameAProfileKeepsItsSaveAsItIsAndIsNeverReportedConverted) {
+    const std::pair<std::string, const char*> names[] = {{"L\xE9on", "L\\xE9on"},             // Latin-1
+                                                         {"sam\xFF", "sam\\xFF"},             // never in UTF-8
+                                                         {"ab\xE2\x82", "ab\\xE2\\x82"},      // cut short
+                                                         {"\xC0\xAF", "\\xC0\\xAF"},          // overlong
+                                                         {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // a surrogate
+                                                         {"  ", "  "}};
+    std::map<std::string, std::string> kept;
+    for (const auto& [name, printed] : names) {
+        AddOld("kid", Awakening);
+        Write("Test/kid/Drawings/1-4-EmotionDrawing.png", "picture of " + name);
+        std::filesystem::rename(At("Test/kid"), At("Test/" + name));
+        kept[name] = Read("Test/" + name + "/profile.json");
+    }
+    AddOld("L\xC3\xA9on", Awakening); // the same name in UTF-8
+    Launch();
+
+    const std::string errors = stage.TakeErrors(), infos = stage.TakeInfos();
+    for (const auto& [name, printed] : names) {
+        SCOPED_TRACE(printed);
+        EXPECT_THAT(errors, HasSubstr(fmt::format("/Test/{}: this name cannot be a profile's", printed)));
+        EXPECT_THAT(infos, HasSubstr(fmt::format("<b>{}</b>:\n> <color=#ffaa00>Save kept</color>: its folder's name "
+                                                 "cannot be a profile's\n> Conversion <color=red>failed</color>\n",
+                                                 printed)));
+        EXPECT_EQ(Read("Test.unconverted/" + name + "/profile.json"), kept[name]);
+        EXPECT_EQ(Read("Test.unconverted/" + name + "/Drawings/1-4-EmotionDrawing.png"), "picture of " + name);
+    }
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(errors, "\n"), std::size(names)) << errors; // one each
+    EXPECT_EQ(count(infos, "Conversion is <color=green>successful"), 1U) << infos;
+    EXPECT_FALSE(Exists("Test"));
+    EXPECT_THAT(stage.Files().List(Saver().ProductPath()), ElementsAre("L\xC3\xA9on"));
+
+    Launch(); // nothing is converted again, and every profile opens
+    EXPECT_THAT(stage.TakeInfos(), testing::Not(HasSubstr("Old save system detected")));
+    EXPECT_EQ(Saver().Profiles().size(), 1U);
+    EXPECT_EQ(Progress("L\xC3\xA9on"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+}
+
+TEST_F(Conversion, KilledAtAnyMomentEachEarlierSaveIsWholeInTheOldLayoutOrTheNew) {
+    const char* const converted[] = {"ada", "bob", "dot", "fay"};
+    const char* const kept[] = {"eve", "L\xE9on"};
+    AddOld("ada", Lake, {{"Collections", R"([{"blockId": "1-1-Kitchen Stickers", "unclaimed": {"f": 5}}])"}});
+    Write("Test/ada/Drawings/1-4-EmotionDrawing.png", "her picture");
+    AddOld("bob", Awakening);
+    Write("Test/bob/Drawings/1-4-EmotionDrawing.png", "his picture");
+    for (int i = 0; i < 300; ++i) // so that taking his old folder away takes a while
+        Write(fmt::format("Test/bob/Drawings/scribble-{}.png", i), "scribble");
+    AddOld("dot", "", {{"FinishedGame", "true"}});
+    AddOld("eve", Cactus, {{"Avatar", ""}});
+    AddOld("fay", Salmon);
+    AddOld("leon", Awakening);
+    std::filesystem::rename(At("Test/leon"), At("Test/L\xE9on"));
+    std::map<std::string, std::map<std::string, std::string>> old, whole;
+    for (const std::string name : {"ada", "bob", "dot", "fay", "eve", "L\xE9on"})
+        old[name] = Tree("Test/" + name);
+    std::filesystem::copy(At("Test"), At("earlier"), std::filesystem::copy_options::recursive);
+
+    using Clock = std::chrono::steady_clock;
+    const auto elapsed = [](Clock::time_point start) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+    };
+
+    // What a conversion that runs to its end makes. How long one takes comes from a first run that is let finish,
+    // and then from each that finishes before its kill.
+    Convert();
+    stage.TakeErrors();
+    auto start = Clock::now();
+    std::int64_t span = 0;
+    for (const char* name : converted)
+        whole[name] = NewProfile(name);
+    ASSERT_THAT(whole["ada"], testing::Contains(testing::Pair("Drawing.png", "her picture")));
+
+    const char* setting = std::getenv("QUORVEL_CONVERSION_KILLS");
+    const int kills = setting ? std::atoi(setting) : 4;
+    std::mt19937 random(kills);
+    int during = 0;
+    for (int round = -1; round < kills && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        for (const char* folder : {"Quorvel_fear", "Test", "Test.unconverted", "Test.discarded"})
+            std::filesystem::remove_all(At(folder));
+        Launch(); // with nothing to convert yet
+        std::filesystem::copy(At("earlier"), At("Test"), std::filesystem::copy_options::recursive);
+        int signals[2];
+        ASSERT_EQ(pipe(signals), 0);
+        const pid_t converter = fork();
+        ASSERT_GE(converter, 0);
+        if (converter == 0) {
+            try {
+                (void)!write(signals[1], "s", 1);
+                start = Clock::now();
+                stage.Run("call SaveMoulinette.SearchOldSave");
+                span = elapsed(start);
+                (void)!write(signals[1], &span, sizeof span);
+            } catch (const std::exception&) {
+                std::_Exit(EXIT_FAILURE);
+            }
+            for (;;)
+                pause();
+        }
+        char signal = 0;
+        ASSERT_EQ(read(signals[0], &signal, 1), 1);
+        if (round < 0)
+            ASSERT_EQ(read(signals[0], &span, sizeof span), sizeof span);
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % (span * 6 / 5 + 1)));
+        kill(converter, SIGKILL);
+        int status = 0;
+        waitpid(converter, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        fcntl(signals[0], F_SETFL, O_NONBLOCK);
+        during += read(signals[0], &span, sizeof span) != sizeof span && round >= 0;
+        close(signals[0]);
+        close(signals[1]);
+
+        for (const char* name : converted) {
+            SCOPED_TRACE(name);
+            const bool isOld = Exists(std::string("Test/") + name);
+            EXPECT_TRUE(!isOld || Tree(std::string("Test/") + name) == old[name]);
+            EXPECT_TRUE(isOld || NewProfile(name) == whole[name]);
+            EXPECT_FALSE(Exists(std::string("Test.unconverted/") + name));
+        }
+        for (const char* name : kept) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(Tree(std::string("Test/") + name) == old[name] ||
+                        Tree(std::string("Test.unconverted/") + name) == old[name]);
+            EXPECT_FALSE(Exists(std::string("Quorvel_fear/") + name));
+        }
+
+        Launch(); // converts what is left
+        for (const char* name : converted)
+            EXPECT_EQ(NewProfile(name), whole[name]) << name;
+        for (const char* name : kept)
+            EXPECT_EQ(Tree(std::string("Test.unconverted/") + name), old[name]) << name;
+        EXPECT_EQ(stage.Files().List(At("Test.unconverted")).size(), std::size(kept));
+        EXPECT_FALSE(Exists("Test") || Exists("Test.discarded"));
+        EXPECT_EQ(Saver().Profiles().size(), std::size(converted));
+        EXPECT_THAT(stage.TakeErrors(), testing::AnyOf("", testing::EndsWith("Test.unconverted/L\\xE9on\n")));
+    }
+    fmt::print("{} kills, {} of them during the conversion (of {} us)\n", kills, during, span);
 }
 
 } // namespace
