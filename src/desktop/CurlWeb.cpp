@@ -240,10 +240,10 @@ private:
         }
         if (!_query.file.empty() && IsSuccess()) {
             Store({}); // an empty body makes an empty file
-            const bool isWhole = close(std::exchange(_file, -1)) == 0;
-            if (!isWhole) {
+            if (close(std::exchange(_file, -1)) != 0) {
+                const int problem = errno;
                 unlink(_query.file.c_str());
-                throw Error("cannot write {}: {}", _query.file, std::strerror(errno));
+                throw Error("cannot write {}: {}", _query.file, std::strerror(problem));
             }
             _isKept = true;
         }

@@ -21,7 +21,7 @@ constexpr const char* VersionFile = "/currentVersion.json";
 constexpr double ReadingTime = 0.5; // seconds for which a message stays before the launcher goes on
 constexpr std::size_t MostRecordBytes = 1 << 20;
 constexpr const char* PartialSuffix = ".part"; // of an installer still on its way
-/// Every variable of the environment that the game reads begins so. The installer is given none of them.
+/// Every setting that the game takes from the environment begins so. The installer is given none of them.
 constexpr const char* OwnVariables = "QUORVEL_";
 constexpr std::size_t LongestMessage = 2000;
 constexpr std::size_t ShortestKey = 6; // a shorter one keeps no secret, and would be found in any text

@@ -14,7 +14,8 @@ using DownloadProgressEvent = Engine::EditorEvent<float>;
 using UpdateMessageEvent = Engine::EditorEvent<std::string>;
 
 /// Asks the update server for a newer build, fetches its installer and starts it; or else launches the game.
-/// The address, the key and the two files are settings: the environment holds over the fields.
+/// The address, the key, the two files, the stall and the installer's limit are settings: the environment holds over
+/// the fields.
 class SimpleUpdateSystem final : public Engine::Component {
 public:
     enum class Level { Log, Error };
