@@ -4,9 +4,13 @@
 #include "engine/core/Error.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <utility>
 
 // The header wraps these in macros that would rewrite our members of the same names.
@@ -23,6 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int MostRedirects = 5;
+constexpr std::size_t MostKeptErrorBytes = 1 << 16; // of a reply other than success, when the body goes to a file
 
 template <class T, class Freed = void>
 using Owned = std::unique_ptr<T, Freed (*)(T*)>;
@@ -94,7 +99,11 @@ public:
         Begin(query.url);
     }
 
-    ~Transfer() { _curl.curl_multi_remove_handle(_multi.get(), _easy.get()); }
+    ~Transfer() {
+        _curl.curl_multi_remove_handle(_multi.get(), _easy.get());
+        if (!_isKept)
+            Discard();
+    }
 
     /// Throws for a connection error.
     void Poll(Engine::WebRequest& state) {
@@ -103,10 +112,22 @@ public:
             throw Error("libcurl failed");
         if (const CURLMsg* ending = _curl.curl_multi_info_read(_multi.get(), &waiting))
             return End(ending->data.result, state);
-        if (std::chrono::duration<double>(Clock::now() - _lastProgress).count() > _query.stallSeconds)
-            throw Error("no answer from {} for {} s", _origin.host, _query.stallSeconds);
-        if (const auto length = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); length > 0 && IsSuccess())
-            state.progress = static_cast<float>(_body.size()) / static_cast<float>(length);
+
+        // Progress is a fair share of bytes in each stretch of `stallSeconds`, not a byte now and then.
+        const Clock::time_point now = Clock::now();
+        if (static_cast<double>(_received - _checkpointBytes) >=
+            Engine::WebQuery::SlowestBytesPerSecond * _query.stallSeconds) {
+            _checkpoint = now;
+            _checkpointBytes = _received;
+        } else if (std::chrono::duration<double>(now - _checkpoint).count() > _query.stallSeconds) {
+            throw Error("the reply from {} stalled for {} s", _origin.host, _query.stallSeconds);
+        }
+
+        const auto length = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        if (length > 0 && static_cast<std::size_t>(length) > _query.mostBytes)
+            throw Error("the reply from {} is too long: {} bytes", _origin.host, length);
+        if (length > 0 && IsSuccess())
+            state.progress = static_cast<float>(_received) / static_cast<float>(length);
     }
 
     const std::weak_ptr<Engine::WebRequest> request;
@@ -135,7 +156,9 @@ private:
         if (std::exchange(_origin, origin) != origin)
             _headers.reset();
         _body.clear();
-        _lastProgress = Clock::now();
+        Discard();
+        _received = _checkpointBytes = 0;
+        _checkpoint = Clock::now();
 
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_HTTPHEADER, _headers.get());
@@ -155,18 +178,57 @@ private:
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
         Transfer& self = *static_cast<Transfer*>(transfer);
-        if (self._body.size() + count > self._query.mostBytes)
+        if (self._received + count > self._query.mostBytes)
             return 0;
         try {
-            self._body.append(bytes, count);
+            if (self._query.file.empty())
+                self._body.append(bytes, count);
+            else if (self.IsSuccess())
+                self.Store(std::string_view(bytes, count));
+            else
+                self._body.append(
+                    bytes, std::min(count, MostKeptErrorBytes - std::min(MostKeptErrorBytes, self._body.size())));
         } catch (const std::bad_alloc&) {
             return 0;
+        } catch (const Error& failure) {
+            self._failure = failure.what();
+            return 0;
         }
-        self._lastProgress = Clock::now();
+        self._received += count;
         return count;
     }
 
+    /// Throws when the disk fails.
+    void Store(std::string_view bytes) {
+        const std::string& path = _query.file;
+        const auto check = [&](bool succeeded) {
+            if (!succeeded)
+                throw Error("cannot write {}: {}", path, std::strerror(errno));
+        };
+        if (_file < 0) {
+            // Made afresh, so that nothing left at the path, not even a link, decides where the bytes go.
+            check(unlink(path.c_str()) == 0 || errno == ENOENT);
+            _file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            check(_file >= 0);
+        }
+        while (!bytes.empty()) {
+            const ssize_t count = write(_file, bytes.data(), bytes.size());
+            check(count >= 0 || errno == EINTR);
+            bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        }
+    }
+
+    /// Closes the file, and removes it unless it is to be kept.
+    void Discard() {
+        if (_file < 0)
+            return;
+        close(std::exchange(_file, -1));
+        unlink(_query.file.c_str());
+    }
+
     void End(CURLcode code, Engine::WebRequest& state) {
+        if (!_failure.empty())
+            throw Error(_failure);
         if (code == CURLE_WRITE_ERROR)
             throw Error("the reply from {} is too long", _origin.host);
         if (code != CURLE_OK)
@@ -175,6 +237,15 @@ private:
             if (++_redirects > MostRedirects)
                 throw Error("more than {} redirects", MostRedirects);
             return Begin(next);
+        }
+        if (!_query.file.empty() && IsSuccess()) {
+            Store({}); // an empty body makes an empty file
+            if (close(std::exchange(_file, -1)) != 0) {
+                const int problem = errno;
+                unlink(_query.file.c_str());
+                throw Error("cannot write {}: {}", _query.file, std::strerror(problem));
+            }
+            _isKept = true;
         }
         state.result = IsSuccess() ? Result::Success : Result::ProtocolError;
         state.error = IsSuccess() ? "" : fmt::format("HTTP status {}. ", Status());
@@ -186,8 +257,12 @@ private:
     const Engine::WebQuery _query;
     Origin _origin;
     int _redirects = 0;
-    Clock::time_point _lastProgress;
+    std::size_t _received = 0, _checkpointBytes = 0; // bytes of the body, in all and at the checkpoint
+    Clock::time_point _checkpoint;
     std::string _body;
+    int _file = -1;
+    bool _isKept = false;
+    std::string _failure; // of the disk
     char _problem[CURL_ERROR_SIZE] = {};
     Owned<curl_slist> _headers{nullptr, _curl.curl_slist_free_all};
     Owned<CURLM, CURLMcode> _multi{_curl.curl_multi_init(), _curl.curl_multi_cleanup};

@@ -79,12 +79,13 @@ std::optional<std::string> MachineHost::Environment(const std::string& variable)
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
-bool MachineHost::IsSignedBy(const std::string& program, const std::string& keyFile) {
-    return IsSigned(GetFiles().Read(program), GetFiles().Read(keyFile));
-}
-
-void MachineHost::StartProcess(const std::string& program) {
-    StartProgram(program);
+bool MachineHost::StartIfSignedBy(const std::string& program, const std::string& keyFile,
+                                  const std::vector<std::string>& withheld) {
+    const Program opened(program);
+    if (!opened.IsSignedBy(GetFiles().Read(keyFile)))
+        return false;
+    opened.Start(withheld);
+    return true;
 }
 
 std::string DefaultContentFolder() {

@@ -15,8 +15,8 @@ public:
     std::string LocalTime() override;
     std::uint64_t UniqueBits() override;
     std::optional<std::string> Environment(const std::string& variable) override;
-    bool IsSignedBy(const std::string& program, const std::string& keyFile) override;
-    void StartProcess(const std::string& program) override;
+    bool StartIfSignedBy(const std::string& program, const std::string& keyFile,
+                         const std::vector<std::string>& withheld) override;
 
 private:
     DiskFiles _files;

@@ -3,13 +3,18 @@
 #include "desktop/SharedLibrary.h"
 #include "engine/core/Error.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace Desktop {
@@ -61,23 +66,64 @@ bool IsSigned(std::string_view program, std::string_view publicKey) {
            crypto.EVP_DigestVerify(context.get(), bytes + signedSize, SignatureSize, bytes, signedSize) == 1;
 }
 
-void StartProgram(const std::string& path) {
+Program::Program(const std::string& path) : _path(path), _descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat status {};
+    if (_descriptor < 0 || fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int problem = _descriptor < 0 ? errno : EINVAL;
+        if (_descriptor >= 0)
+            close(_descriptor);
+        throw Engine::Error("cannot open {}: {}", path, std::strerror(problem));
+    }
+}
+
+Program::~Program() {
+    close(_descriptor);
+}
+
+bool Program::IsSignedBy(std::string_view publicKey) const {
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0)
+        throw Engine::Error("cannot read {}: {}", _path, std::strerror(errno));
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size == 0)
+        return IsSigned({}, publicKey);
+    // Mapped, not read: an installer may be larger than the memory that the game can spare.
+    void* const bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, _descriptor, 0);
+    if (bytes == MAP_FAILED)
+        throw Engine::Error("cannot read {}: {}", _path, std::strerror(errno));
+    const std::unique_ptr<void, std::function<void(void*)>> mapping(bytes, [size](void* at) { munmap(at, size); });
+    return IsSigned({static_cast<const char*>(bytes), size}, publicKey);
+}
+
+void Program::Start(const std::vector<std::string>& withheld) const {
+    // The child runs the file through the descriptor it inherits, never through the path.
+    constexpr int Inherited = STDERR_FILENO + 1;
+    const std::string self = fmt::format("/proc/self/fd/{}", Inherited);
+
+    std::vector<char*> variables;
+    for (char** variable = environ; *variable; ++variable)
+        if (std::none_of(withheld.begin(), withheld.end(),
+                         [&](const std::string& start) { return std::string_view(*variable).starts_with(start); }))
+            variables.push_back(*variable);
+    variables.push_back(nullptr);
+
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawn_file_actions_adddup2(&actions, _descriptor, Inherited); // which also keeps it open across exec
+    posix_spawn_file_actions_addclosefrom_np(&actions, Inherited + 1);
 
-    std::string name = path;
+    std::string name = _path;
     char* const arguments[] = {name.data(), nullptr};
-    const int problem = chmod(path.c_str(), S_IRWXU) != 0
+    const int problem = fchmod(_descriptor, S_IRWXU) != 0
                             ? errno
-                            : posix_spawn(nullptr, path.c_str(), &actions, &attributes, arguments, environ);
+                            : posix_spawn(nullptr, self.c_str(), &actions, &attributes, arguments, variables.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (problem)
-        throw Engine::Error("cannot start {}: {}", path, std::strerror(problem));
+        throw Engine::Error("cannot start {}: {}", _path, std::strerror(problem));
 }
 
 } // namespace Desktop

@@ -44,11 +44,12 @@ public:
     /// None when the variable is not set.
     virtual std::optional<std::string> Environment(const std::string& variable) = 0;
 
-    /// Whether the program bears the signature of the publisher whose public key is in that file.
-    /// Throws when either cannot be read.
-    virtual bool IsSignedBy(const std::string& program, const std::string& keyFile) = 0;
-    /// Runs it without a shell and lets it outlive the game. Throws when it cannot be started.
-    virtual void StartProcess(const std::string& program) = 0;
+    /// Runs the program without a shell and lets it outlive the game, if it bears the signature of the publisher whose
+    /// public key is in `keyFile`. What runs is the very bytes that were checked, whatever becomes of the path. It
+    /// gets the game's environment less every variable whose name begins with one of `withheld`. False when it is not
+    /// so signed; throws when either file cannot be read or the program cannot be started.
+    virtual bool StartIfSignedBy(const std::string& program, const std::string& keyFile,
+                                 const std::vector<std::string>& withheld) = 0;
 
     /// What the player has done and the game has yet to take, oldest first.
     std::deque<InputEvent> inputEvents;

@@ -12,9 +12,15 @@ struct WebQuery {
     std::string headerName, headerValue;
     /// The authorities to trust in place of the system's, if any.
     std::string caFile;
-    /// A longer reply is a connection error, as is one that makes no progress for that many real seconds.
+    /// If set, the body of a reply of success is written to this file as it arrives, in place of `body`. The file is
+    /// made afresh, for this user alone; a request that ends otherwise, or is let go, leaves nothing there.
+    std::string file;
+    /// A longer reply is a connection error, as is one that brings less than `SlowestBytesPerSecond` on average for
+    /// that many real seconds: a server that trickles keeps no one waiting.
     std::size_t mostBytes = 1 << 20;
-    double stallSeconds = 10;
+    double stallSeconds = 30;
+
+    static constexpr double SlowestBytesPerSecond = 1024;
 };
 
 /// A request as it stood at the last poll. Letting go of it cancels it.
@@ -29,8 +35,8 @@ struct WebRequest {
     bool IsDone() const { return result != Result::InProgress; }
 
     Result result = Result::InProgress;
-    float progress = 0; // from 0 to 1; it stays 0 while the reply's length is unknown
-    std::string error, body;
+    float progress = 0;      // from 0 to 1; it stays 0 while the reply's length is unknown
+    std::string error, body; // `body` holds at most a little of a reply other than success when it has a `file`
 };
 
 /// The machine's way to the web. Nothing here waits on the network.

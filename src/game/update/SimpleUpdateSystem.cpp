@@ -5,6 +5,9 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace Quorvel {
 
 using Engine::GetHost;
@@ -16,7 +19,10 @@ namespace {
 
 constexpr const char* VersionFile = "/currentVersion.json";
 constexpr double ReadingTime = 0.5; // seconds for which a message stays before the launcher goes on
-constexpr std::size_t MostRecordBytes = 1 << 20, MostInstallerBytes = std::size_t{1} << 31;
+constexpr std::size_t MostRecordBytes = 1 << 20;
+constexpr const char* PartialSuffix = ".part"; // of an installer still on its way
+/// Every setting that the game takes from the environment begins so. The installer is given none of them.
+constexpr const char* OwnVariables = "QUORVEL_";
 constexpr std::size_t LongestMessage = 2000;
 constexpr std::size_t ShortestKey = 6; // a shorter one keeps no secret, and would be found in any text
 
@@ -24,6 +30,20 @@ constexpr std::size_t ShortestKey = 6; // a shorter one keeps no secret, and wou
 std::string FileSetting(const char* variable, const std::string& authored) {
     const bool isInContent = !authored.empty() && !authored.starts_with('/');
     return GetHost().Environment(variable).value_or(isInContent ? GetHost().contentFolder + "/" + authored : authored);
+}
+
+/// The authored value when the variable is not set; that too, after an error naming it, when it is no positive number.
+template <class Number>
+Number NumberSetting(const char* variable, Number authored) {
+    const std::optional<std::string> text = GetHost().Environment(variable);
+    if (!text)
+        return authored;
+    Number value{};
+    const auto [end, problem] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (problem == std::errc() && end == text->data() + text->size() && value > 0 && std::isfinite(double(value)))
+        return value;
+    Engine::Log::Error("{} is not a positive number: '{:.40}'. {} is used instead", variable, *text, authored);
+    return authored;
 }
 
 } // namespace
@@ -43,6 +63,8 @@ void SimpleUpdateSystem::Describe(Engine::Type<SimpleUpdateSystem>& type) {
         .Field("API_KEY", &Self::API_KEY)
         .Field("publisherKeyFile", &Self::publisherKeyFile)
         .Field("caFile", &Self::caFile)
+        .Field("stallSeconds", &Self::stallSeconds)
+        .Field("mostInstallerBytes", &Self::mostInstallerBytes)
         .Property("_cloudVersion", &Self::_cloudVersion)
         .Property("isCheckingUpdate", &Self::isCheckingUpdate)
         .Property("isDownloading", &Self::isDownloading)
@@ -84,9 +106,10 @@ void SimpleUpdateSystem::ReportFailure(const std::string& message) {
     _connectivityError.Raise();
 }
 
-std::shared_ptr<const Engine::WebRequest> SimpleUpdateSystem::Send(const std::string& url,
-                                                                   std::size_t mostBytes) const {
-    return GetHost().GetWeb().Get({url, "API_KEY", ApiKey(), FileSetting("QUORVEL_CA_FILE", caFile), mostBytes});
+std::shared_ptr<const Engine::WebRequest> SimpleUpdateSystem::Send(const std::string& url, std::size_t mostBytes,
+                                                                   const std::string& file) const {
+    return GetHost().GetWeb().Get({url, "API_KEY", ApiKey(), FileSetting("QUORVEL_CA_FILE", caFile), file, mostBytes,
+                                   NumberSetting("QUORVEL_STALL_SECONDS", stallSeconds)});
 }
 
 bool SimpleUpdateSystem::HasError(const Engine::WebRequest& request) {
@@ -200,7 +223,14 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
     if (!Engine::IsPlainName(fileName))
         co_return ReportFailure(fmt::format("The installer's name '{}' is not a plain file name", fileName));
     Log("Attempting download from " + url, Level::Log);
-    const auto request = Send(url, MostInstallerBytes);
+    const std::string path = GetHost().cacheFolder + "/" + fileName, partial = path + PartialSuffix;
+    try {
+        GetHost().GetFiles().MakePrivateFolder(GetHost().cacheFolder);
+    } catch (const Engine::Error& failure) {
+        co_return ReportFailure(failure.what());
+    }
+    // Straight to the disk as it comes, so that the memory it takes does not grow with the installer.
+    const auto request = Send(url, NumberSetting("QUORVEL_MOST_INSTALLER_BYTES", mostInstallerBytes), partial);
     while (!request->IsDone()) {
         Info("Progress{}", request->progress);
         DownloadProgressed.Raise(request->progress);
@@ -212,20 +242,22 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
 
     Log("Downloaded file", Level::Log);
     try {
-        StoreInstaller(fileName, request->body);
+        StoreInstaller(partial, path);
     } catch (const Engine::Error& failure) {
+        try {
+            GetHost().GetFiles().Remove(partial);
+        } catch (const Engine::Error&) {
+            // reported below all the same; the next download replaces it
+        }
         co_return ReportFailure(failure.what());
     }
     _installerAvailable.Raise();
 }
 
-void SimpleUpdateSystem::StoreInstaller(const std::string& fileName, std::string_view bytes) {
-    const std::string& folder = GetHost().cacheFolder;
-    const std::string path = folder + "/" + fileName;
-    Info("app temp path : {}", folder);
+void SimpleUpdateSystem::StoreInstaller(const std::string& partial, const std::string& path) {
+    Info("app temp path : {}", GetHost().cacheFolder);
     Info(Censored("Installer File Name: " + path));
-    GetHost().GetFiles().MakePrivateFolder(folder);
-    GetHost().GetFiles().WriteSafely(path, bytes);
+    GetHost().GetFiles().Rename(partial, path);
     installerFileName = path;
 }
 
@@ -236,9 +268,8 @@ void SimpleUpdateSystem::InstallProduct() {
             throw Engine::Error("no installer has been downloaded");
         if (keyFile.empty())
             throw Engine::Error("no publisher key is set");
-        if (!GetHost().IsSignedBy(installerFileName, keyFile))
+        if (!GetHost().StartIfSignedBy(installerFileName, keyFile, {OwnVariables}))
             throw Engine::Error("{} does not bear the publisher's signature", installerFileName);
-        GetHost().StartProcess(installerFileName);
     } catch (const Engine::Error& failure) {
         return Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
     }

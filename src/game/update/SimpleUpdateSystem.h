@@ -14,7 +14,8 @@ using DownloadProgressEvent = Engine::EditorEvent<float>;
 using UpdateMessageEvent = Engine::EditorEvent<std::string>;
 
 /// Asks the update server for a newer build, fetches its installer and starts it; or else launches the game.
-/// The address, the key and the two files are settings: the environment holds over the fields.
+/// The address, the key, the two files, the stall and the installer's limit are settings: the environment holds over
+/// the fields.
 class SimpleUpdateSystem final : public Engine::Component {
 public:
     enum class Level { Log, Error };
@@ -43,7 +44,9 @@ private:
     std::string ApiKey() const;
     /// Fit for the log, even if the server has sent our key back.
     std::string Censored(std::string text) const;
-    std::shared_ptr<const Engine::WebRequest> Send(const std::string& url, std::size_t mostBytes) const;
+    /// With the body in `file`, if one is named.
+    std::shared_ptr<const Engine::WebRequest> Send(const std::string& url, std::size_t mostBytes,
+                                                   const std::string& file = {}) const;
     void ReportFailure(const std::string& message);
     void ExitApplication();
 
@@ -51,7 +54,7 @@ private:
     /// None, and reported, when the request brought no record.
     std::optional<GameSoftwareVersion> ReadReply(const Engine::WebRequest& request);
     Engine::Routine Download(std::string url, std::string fileName);
-    void StoreInstaller(const std::string& fileName, std::string_view bytes);
+    void StoreInstaller(const std::string& partial, const std::string& path);
 
     std::string updateServerBaseUrl, updateServerPlaytestUrl;
     std::string GameName = "Quorvel";
@@ -62,6 +65,8 @@ private:
     std::optional<GameSoftwareVersion> _cloudVersion; // only one that announces an update
     std::string API_KEY;
     std::string publisherKeyFile, caFile; // from the content folder
+    double stallSeconds = 30;             // without a fair share of bytes, a request has failed
+    std::size_t mostInstallerBytes = std::size_t{1} << 31;
     bool isCheckingUpdate = false, isDownloading = false;
     std::string installerFileName; // empty until it is whole on the disk
     std::shared_ptr<Engine::SceneLoad> _launch;

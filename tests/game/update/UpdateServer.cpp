@@ -25,7 +25,25 @@ UpdateServer::UpdateServer(const std::string& certifiedHost) {
         response.status = reply.status;
         if (reply.status / 100 == 3)
             return response.set_redirect(reply.body, reply.status);
+        if (reply.manner == Reply::Unsized)
+            return response.set_chunked_content_provider("application/octet-stream", [reply](std::size_t offset,
+                                                                                             httplib::DataSink& sink) {
+                if (offset == reply.body.size())
+                    sink.done();
+                else
+                    sink.write(reply.body.data() + offset, std::min<std::size_t>(1 << 14, reply.body.size() - offset));
+                return true;
+            });
         const auto send = [this, reply](std::size_t, std::size_t length, httplib::DataSink& sink) {
+            if (reply.manner == Reply::Trickle) {
+                std::size_t sent = 0;
+                for (; sent < std::min<std::size_t>(50, length); ++sent) {
+                    if (!sink.write(reply.body.data() + sent, 1))
+                        return false;
+                    std::this_thread::sleep_for(100ms);
+                }
+                return sink.write(reply.body.data() + sent, length - sent);
+            }
             sink.write(reply.body.data(), length / 2);
             while (reply.manner == Reply::Held && !_released)
                 std::this_thread::sleep_for(5ms);

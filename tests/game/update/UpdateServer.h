@@ -20,8 +20,10 @@ public:
     struct Reply {
         enum Manner {
             Whole,
-            Held, // after half of the body, until `Release`
-            Cut,  // after half of the body
+            Held,    // after half of the body, until `Release`
+            Cut,     // after half of the body
+            Unsized, // whole, but in chunks and without telling its length first
+            Trickle, // a byte every 0.1 s for 5 s, then the rest
         };
 
         std::string body;

@@ -159,6 +159,7 @@ TEST_F(Update, TheGameLaunchesWhenThereIsNothingNewer) {
 }
 
 TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
+    stage.Environment()["QUORVEL_STALL_SECONDS"] = "1";
     const std::pair<Reply, const char*> cases[] = {
         {{"Unknown key " + key, 403}, "403. Unknown key ***"},
         {{"<html>Sign in to the hotel's network</html>"}, "not a version record"},
@@ -169,7 +170,8 @@ TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
         {{std::string(2 << 20, ' ')}, "too long"},
         {{RecordPath, 302}, "redirects"},
         {{"http://127.0.0.1:9/", 302}, "not an HTTPS address"},
-        {{Record(), 200, Reply::Held}, "no answer from 127.0.0.1 for 10 s"}};
+        {{Record(), 200, Reply::Held}, "the reply from 127.0.0.1 stalled for 1 s"},
+        {{Record(), 200, Reply::Trickle}, "the reply from 127.0.0.1 stalled for 1 s"}};
     for (const auto& [reply, reported] : cases) {
         server.Serve(RecordPath, reply);
         Launch();
@@ -227,6 +229,59 @@ TEST_F(Update, AFailedDownloadLeavesNoFileAndAWayToPlay) {
         stage.Run(R"(expect SimpleUpdateSystem.installerFileName "")");
         JustPlayFrom("Unavailable");
     }
+}
+
+TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
+    server.Serve("/mac", {installer, 200, Reply::Held});
+    Download();
+    stage.Run("until SimpleUpdateTracker.downloadProgress 0.5");
+    const std::string partial = cache + "/new; game.pkg.part";
+    EXPECT_EQ(fs::file_size(partial), installer.size() / 2);
+    EXPECT_EQ(fs::status(partial).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    server.Release();
+    Await("Ready");
+    EXPECT_EQ(stage.Files().ListTree(cache), std::vector<std::string>{"new; game.pkg"});
+    EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
+}
+
+TEST_F(Update, ADownloadThatOverrunsItsLimitOrStallsFails) {
+    const std::string limit = std::to_string(installer.size() - 1), enough = std::to_string(installer.size());
+    // The last, a limit that cannot be read, is reported and the authored limit holds.
+    const std::tuple<Reply, std::string, const char*, const char*> cases[] = {
+        {{installer}, limit, "too long", "Unavailable"},
+        {{installer, 200, Reply::Unsized}, limit, "too long", "Unavailable"},
+        {{installer, 200, Reply::Trickle}, enough, "stalled for 1 s", "Unavailable"},
+        {{installer, 200, Reply::Unsized}, "a lot", "not a positive number: 'a lot'", "Ready"}};
+    stage.Environment()["QUORVEL_STALL_SECONDS"] = "1";
+    for (const auto& [reply, most, reported, state] : cases) {
+        server.Serve("/mac", reply);
+        stage.Environment()["QUORVEL_MOST_INSTALLER_BYTES"] = most;
+        Download();
+        Await(state);
+        EXPECT_THAT(stage.TakeErrors(), HasSubstr(reported));
+        EXPECT_EQ(stage.Files().ListTree(cache).size(), state[0] == 'R' ? 1 : 0);
+        JustPlayFrom(state);
+    }
+}
+
+TEST_F(Update, TheInstallerIsGivenNoneOfTheGamesSettings) {
+    setenv("QUORVEL_API_KEY", key.c_str(), 1);
+    setenv("QUORVEL_PUBLISHER_KEY", server.PublisherKeyFile().c_str(), 1);
+    setenv("KEPT_BY_THE_INSTALLER", "yes", 1);
+    server.Serve("/mac", {server.Signed("#!/bin/sh\nenv >'" + installed + ".tmp'\nmv '" + installed + ".tmp' '" +
+                                        installed + "'\nexit\n")});
+    Download();
+    TapIn("Ready", "Install");
+    ASSERT_TRUE(stage.GetRuntime().HasQuit());
+    for (int i = 0; i < 3000 && !fs::exists(installed); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string environment = stage.Files().Read(installed);
+    EXPECT_THAT(environment, HasSubstr("KEPT_BY_THE_INSTALLER=yes"));
+    EXPECT_THAT(environment, Not(HasSubstr("QUORVEL_")));
+    EXPECT_THAT(environment, Not(HasSubstr(key)));
+    for (const char* variable : {"QUORVEL_API_KEY", "QUORVEL_PUBLISHER_KEY", "KEPT_BY_THE_INSTALLER"})
+        unsetenv(variable);
+    fs::remove(installed);
 }
 
 TEST_F(Update, OnlyWhatThePublisherSignedIsStarted) {
