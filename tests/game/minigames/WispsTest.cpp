@@ -178,6 +178,19 @@ TEST_F(WaveGame, AZoneFillsItsPipesAndOneTapPopsThemAll) {
     EXPECT_FALSE(Drive::FindActiveObject("Wisp"));
 }
 
+TEST_F(WaveGame, AZoneIsClosedOnlyWhileAllItsPipesAreEvenOneSpawnedIntoTwice) {
+    Start();
+    const HitZone& zone = stage.Get<HitZone>();
+    PipeAt(0).Spawn(Make("Simple"));
+    PipeAt(0).Spawn(Make("Simple"));
+    EXPECT_EQ(zone.State(), SpawnerState::Opened);
+    Wisp& last = Make("Simple");
+    PipeAt(1).Spawn(last);
+    EXPECT_EQ(zone.State(), SpawnerState::Closed);
+    WaitOut(last);
+    EXPECT_EQ(zone.State(), SpawnerState::Opened);
+}
+
 TEST_F(WaveGame, AHeavyWispLosesItsPotAndComesBackWhole) {
     Start();
     Wisp& wisp = Make("Heavy");
