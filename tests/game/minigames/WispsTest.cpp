@@ -301,6 +301,16 @@ TEST_F(WaveGame, OneSwingAtATimeAndItAlwaysRecovers) {
                  expect PlayerHit._canBonk true)");
 }
 
+TEST_F(WaveGame, TheHammerRecoversWhenAPipeOfItsZoneIsGoneMidSwing) {
+    Start();
+    PipeAt(1).Spawn(Make("Heavy"));
+    stage.Run("tap Zone");
+    Engine::Destroy(PipeAt(0).Owner());
+    stage.Run(R"(seconds 0.9
+                 expect PlayerHit._canBonk true)");
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("Pipe is unset or its object was destroyed"));
+}
+
 TEST_F(WaveGame, TheChildTurnsBeyondTheDeadZone) {
     stage.Start(R"([{"name": "Child", "scale": [-2, 2], "components": [{"type": "CharlieVisual"}]},
                     {"name": "Mark", "id": "mark"}])");
