@@ -4,36 +4,105 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace Desktop {
 
 namespace {
 
-/// The terminal's code for a mark-up tag, given without its brackets.
-std::optional<std::string> TerminalCode(std::string_view tag) {
-    static const std::map<std::string_view, int> codes = {{"b", 1},
-                                                          {"/b", 22},
-                                                          {"i", 3},
-                                                          {"/i", 23},
-                                                          {"/color", 39},
-                                                          {"color=red", 31},
-                                                          {"color=green", 32},
-                                                          {"color=yellow", 33},
-                                                          {"color=blue", 94},
-                                                          {"color=purple", 35},
-                                                          {"color=orange", 33}};
-    if (const auto found = codes.find(tag); found != codes.end())
-        return fmt::format("\x1b[{}m", found->second);
+/// The terminal's colour for a mark-up colour: a name or #rrggbb, with #rrggbbaa's alpha ignored.
+std::optional<std::string> TerminalColour(std::string_view colour) {
+    if (colour.size() >= 2 && colour.front() == '"' && colour.back() == '"')
+        colour = colour.substr(1, colour.size() - 2);
+    static const std::map<std::string_view, std::string_view> named = {{"red", "31"},
+                                                                       {"green", "32"},
+                                                                       {"yellow", "33"},
+                                                                       {"orange", "33"},
+                                                                       {"blue", "94"},
+                                                                       {"purple", "35"},
+                                                                       {"magenta", "35"},
+                                                                       {"fuchsia", "35"},
+                                                                       {"cyan", "36"},
+                                                                       {"aqua", "36"},
+                                                                       {"lime", "92"},
+                                                                       {"white", "97"},
+                                                                       {"black", "30"},
+                                                                       {"grey", "90"},
+                                                                       {"gray", "90"},
+                                                                       {"silver", "37"},
+                                                                       {"brown", "38;2;165;42;42"},
+                                                                       {"maroon", "38;2;128;0;0"},
+                                                                       {"navy", "38;2;0;0;128"},
+                                                                       {"olive", "38;2;128;128;0"},
+                                                                       {"teal", "38;2;0;128;128"},
+                                                                       {"darkblue", "38;2;0;0;160"},
+                                                                       {"lightblue", "38;2;173;216;230"}};
+    if (const auto found = named.find(colour); found != named.end())
+        return std::string(found->second);
     unsigned rgb = 0;
-    if (tag.starts_with("color=#") && tag.size() >= 13 &&
-        std::from_chars(&tag[7], &tag[7] + 6, rgb, 16).ptr == &tag[7] + 6)
-        return fmt::format("\x1b[38;2;{};{};{}m", rgb >> 16, rgb >> 8 & 0xff, rgb & 0xff);
+    const char* digits = colour.data() + 1;
+    if (colour.starts_with('#') && (colour.size() == 7 || colour.size() == 9) &&
+        std::from_chars(digits, colour.data() + colour.size(), rgb, 16).ptr == colour.data() + colour.size()) {
+        if (colour.size() == 9)
+            rgb >>= 8;
+        return fmt::format("38;2;{};{};{}", rgb >> 16, rgb >> 8 & 0xff, rgb & 0xff);
+    }
+    return std::nullopt;
+}
+
+/// Styles of the mark-up open at one point of a line, so that a closing tag can go back to the one before.
+struct Styles {
+    std::vector<std::string> colours; // the terminal's codes, innermost last
+    int bold = 0, italic = 0;
+
+    std::string Colour() const { return colours.empty() ? "39" : colours.back(); }
+};
+
+/// What a mark-up tag, given without its brackets, becomes: the terminal's code, "" for a known tag that the
+/// terminal cannot show, or nothing for text that is no tag of ours.
+std::optional<std::string> Render(std::string_view tag, Styles& styles, bool forTerminal) {
+    const auto code = [forTerminal](std::string_view codes) {
+        return forTerminal ? fmt::format("\x1b[{}m", codes) : std::string();
+    };
+    // Bold and italics end with the outermost of their tags.
+    const auto open = [&](int& depth, std::string_view on) {
+        ++depth;
+        return code(on);
+    };
+    const auto close = [&](int& depth, std::string_view off) {
+        depth = std::max(depth - 1, 0);
+        return depth > 0 ? std::string() : code(off);
+    };
+    if (tag == "b")
+        return open(styles.bold, "1");
+    if (tag == "/b")
+        return close(styles.bold, "22");
+    if (tag == "i")
+        return open(styles.italic, "3");
+    if (tag == "/i")
+        return close(styles.italic, "23");
+    if (tag.starts_with("size=") || tag == "/size")
+        return std::string();
+    if (tag == "/color") {
+        if (styles.colours.empty())
+            return std::nullopt; // it closes a colour that was not ours
+        styles.colours.pop_back();
+        return code(styles.Colour());
+    }
+    if (tag.starts_with("color=")) {
+        auto colour = TerminalColour(tag.substr(6));
+        if (!colour)
+            return std::nullopt;
+        styles.colours.push_back(*colour);
+        return code(*colour);
+    }
     return std::nullopt;
 }
 
@@ -42,11 +111,13 @@ std::optional<std::string> TerminalCode(std::string_view tag) {
 std::string FormatLogLine(Engine::LogLevel level, std::string_view text, bool forTerminal) {
     constexpr const char* prefixes[] = {"info: ", "warning: ", "error: "};
     std::string line = prefixes[static_cast<int>(level)];
+    Styles styles;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t close = forTerminal && text[i] == '<' ? text.find('>', i) : std::string_view::npos;
-        if (const auto code =
-                close == std::string_view::npos ? std::nullopt : TerminalCode(text.substr(i + 1, close - i - 1))) {
-            line += *code;
+        const std::size_t close = text[i] == '<' ? text.find('>', i) : std::string_view::npos;
+        if (const auto rendered = close == std::string_view::npos
+                                      ? std::nullopt
+                                      : Render(text.substr(i + 1, close - i - 1), styles, forTerminal)) {
+            line += *rendered;
             i = close;
         } else {
             line += static_cast<unsigned char>(text[i]) < ' ' ? ' ' : text[i];

@@ -23,7 +23,8 @@ private:
     CurlWeb _web;
 };
 
-/// One line. For a terminal its mark-up becomes colour; elsewhere it stays as written.
+/// One line. For a terminal the mark-up of its text (b, i, color, size) becomes bold, italics and colour; elsewhere
+/// it is left out. Any other text between angle brackets stays as written.
 std::string FormatLogLine(Engine::LogLevel level, std::string_view text, bool forTerminal);
 
 /// The bundled story: beside the program, or in the source tree that it was built from.

@@ -1,10 +1,32 @@
 #include "desktop/SdlSpeaker.h"
 
+#include "desktop/SharedLibrary.h"
+#include "engine/core/Error.h"
+
 #include <SDL.h>
 
 namespace Desktop {
 
+namespace {
+
+// The sound library's own account of each step of a failed opening, which it would print line by line.
+void Unheard(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound device the library behind SDL would write a page of its own errors before our one warning, so
+/// it is told to keep them. SDL loads the same library when it opens the device; without it there is nothing to quiet.
+void QuietSoundLibrary() {
+    try {
+        const SharedLibrary library{"libasound.so.2"};
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        reinterpret_cast<int (*)(Handler)>(library.Find("snd_lib_error_set_handler"))(&Unheard);
+    } catch (const Engine::Error&) {
+    }
+}
+
+} // namespace
+
 SdlSpeaker::SdlSpeaker() {
+    QuietSoundLibrary();
     SDL_AudioSpec format{};
     format.freq = Engine::MixRate;
     format.format = AUDIO_F32SYS;

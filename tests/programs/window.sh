@@ -1,4 +1,5 @@
-# The real program in a real window: it draws, it quits cleanly, and it says why when it cannot start.
+# The real program in a real window: it draws, it quits cleanly, it says why when it cannot start, and it says in one
+# line that it plays without sound when there is no sound device.
 set -u
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
@@ -19,3 +20,12 @@ soon colourful || fail "nothing was drawn"
 kill -TERM $game # which reaches the game as closing its window does
 wait $game || fail "it quit with $?"
 ! grep -q '^error: ' "$folder/log" || fail "it logged an error"
+
+# Without a sound device it says so once, and the sound library's own account of the failure stays unprinted.
+SDL_AUDIODRIVER=alsa AUDIODEV=nowhere ./quorvel --data "$folder/data" 2>"$folder/log" &
+game=$!
+soon grep -q '^warning: playing without sound' "$folder/log" || fail "it did not say that it plays without sound"
+kill -TERM $game
+wait $game || fail "it quit with $?"
+(($(grep -c 'playing without sound' "$folder/log") == 1)) || fail "it said more than once that it plays without sound"
+! grep -q '^ALSA lib' "$folder/log" || fail "the sound library printed its own errors"

@@ -1,5 +1,7 @@
 #include "engine/core/EditorEvent.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -116,7 +118,7 @@ void EditorEventBase::Dispatch(std::span<const Value> arguments) const {
     NestedRaise raise;
     for (const Call& call : *calls)
         if (Object* target = call.target.Get(); target && raise.MayCall())
-            call.Run(*target, arguments);
+            Guarded(target, [&] { call.Run(*target, arguments); }); // a call that fails keeps none of the others back
 }
 
 } // namespace Engine

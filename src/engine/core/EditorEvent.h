@@ -20,7 +20,8 @@ private:
     std::shared_ptr<const std::vector<Call>> _calls;
 };
 
-/// An event whose calls come from content. A call whose target is absent is skipped.
+/// An event whose calls come from content. A call whose target is absent is skipped; one that fails is logged
+/// under its target's name, and the next is made all the same.
 template <class... Args>
 class EditorEvent : public EditorEventBase {
 public:

@@ -1,5 +1,7 @@
 #include "engine/core/Event.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -55,7 +57,12 @@ void EventBase::Dispatch(const void* arguments) const {
         if (handler->IsSpent())
             continue;
         handler->fired = true;
-        handler->call(arguments);
+        // One handler that fails is logged as the engine's call would log it, and keeps no other from its turn.
+        try {
+            handler->call(arguments);
+        } catch (const std::exception& failure) {
+            Log::Failure(handler->owner.Get(), failure);
+        }
     }
 }
 

@@ -48,6 +48,7 @@ private:
 /// Calls its handlers in the order they were added, over the list as it stood when the raise began.
 /// A handler is a method of its owner or any callable, and takes all of the arguments or none.
 /// It is skipped, then dropped, once its owner is gone; one with a null owner stays until removed.
+/// One that fails is logged under its owner's name, and the next is called all the same.
 template <class... Args>
 class Event : public EventBase {
 public:

@@ -10,6 +10,12 @@ void Occluder::OnValidate() {
     _duration = std::max(_duration, 0.f);
 }
 
+void Occluder::OnCreate() {
+    // Hidden until the first fade in, however the content left it.
+    if (_occluder)
+        _occluder->Owner().SetActive(false);
+}
+
 Engine::Routine Occluder::FadeIn() {
     return Fade(_occluder, _duration, true);
 }

@@ -14,6 +14,7 @@ public:
 
 private:
     void OnValidate() override;
+    void OnCreate() override;
     static Engine::Routine Fade(Engine::Ref<Engine::Image> cover, float duration, bool covering);
 
     Engine::Ref<Engine::Image> _occluder;

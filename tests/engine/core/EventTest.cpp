@@ -4,10 +4,17 @@
 #include <gmock/gmock.h>
 
 using namespace Engine;
+using testing::HasSubstr;
 using Testing::Probe;
 using Testing::Stage;
 
 namespace {
+
+/// Fails whenever it is called.
+struct Faulty final : Component {
+    static void Describe(Type<Faulty>& type) { type.Operation("Fail", &Faulty::Fail); }
+    void Fail() { throw Error("out of order"); }
+};
 
 TEST(Event, RunsOverTheListAsItStoodAndARemovalTakesOne) {
     Stage stage;
@@ -42,6 +49,28 @@ TEST(Event, AHandlerMayEndItsOwnerAndTheEventItself) {
     event->Add(nullptr, [&] { calls += "y"; });
     event->Raise();
     EXPECT_EQ(calls, "xy");
+}
+
+TEST(Event, AHandlerThatFailsIsLoggedUnderItsOwnerAndTheRestAreStillCalled) {
+    Stage stage;
+    ASSERT_TRUE(stage.Add<Probe>().Add<Faulty>().Start(R"([
+      {"name": "Bell", "id": "bell", "components": [{"type": "Faulty"}]},
+      {"name": "A", "id": "a", "components": [{"type": "Probe", "onFire": [
+        {"target": "#bell", "call": "Faulty.Fail"}, {"target": "#a", "call": "Probe.Note", "with": "content"}]}]}])"));
+    Faulty& bell = stage.Get<Faulty>();
+    Probe& probe = stage.Get<Probe>();
+    Event<int> event;
+    event.Add(&bell, &Faulty::Fail);
+    event.Add(nullptr, [](int index) { return std::vector<int>{}.at(index); });
+    event.Add(&probe, [&](int number) { probe.onFire.Raise(number); });
+    event.Add(&probe, [&] { probe.Note("code"); });
+
+    event.Raise(1);
+    EXPECT_EQ(Probe::Take(), "content code");
+    const std::string errors = stage.TakeErrors();
+    EXPECT_THAT(errors, HasSubstr("Bell: out of order\n"));
+    EXPECT_THAT(errors, HasSubstr("vector"));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 3) << errors;
 }
 
 TEST(EditorEvent, PassesItsArgumentOnUnlessGivenOthersAndSkipsWhatIsGone) {

@@ -49,4 +49,11 @@ TEST_F(SceneLoads, ABrokenCoverDoesNotHoldUpTheLoad) {
     stage.Run("expect SceneManager.ActiveScene \"scenes/Next.json\"");
 }
 
+TEST(Cover, AuthoredShownItIsHiddenUntilTheFirstLoad) {
+    Testing::Stage stage;
+    ASSERT_TRUE(stage.Start(R"([{"name": "Game", "components": [{"type": "Occluder", "_occluder": "#cover"}],
+                                 "children": [{"name": "Cover", "id": "cover", "components": [{"type": "Image"}]}]}])"));
+    stage.Run("expect Cover:SceneObject.active false");
+}
+
 } // namespace

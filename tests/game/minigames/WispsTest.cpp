@@ -143,6 +143,27 @@ TEST_F(WaveGame, EntriesWithoutAWispAreSkipped) {
     EXPECT_EQ(Probe::Take(), "wave phase /phase /wave over");
 }
 
+TEST_F(WaveGame, AWispWhoseDeathCannotBeShownStillDiesAndFreesItsPipe) {
+    // Stored active, so that its animator hears of its death before the phase and the pipe do.
+    stage.File("templates/wisps/MuteWisp.json", R"({"template": "templates/wisps/Figure.json", "id": "self",
+      "active": true,
+      "components": [{"type": "SimpleWisp", "_parameters": {"type": "WispParmeters", "_health": 1,
+                                                            "_visibilityDuration": 4}},
+                     {"type": "SimpleWispAnimator", "_wisp": "#self", "_skeletonAnimation": "#self",
+                      "_onActivation": "appear", "_onDeactivation": "hide", "_onKill": "vanish"}]})");
+    Start(SpawnerOf(R"("_populationCount": 1, "_availbleItems": [{"WispType": "templates/wisps/MuteWisp.json"}])"));
+    for (int frames = 0; PipeAt(0).State() == PipeAt(1).State() && frames < 600; ++frames)
+        stage.Frames();
+    Pipe& pipe = PipeAt(0).State() == SpawnerState::Closed ? PipeAt(0) : PipeAt(1);
+    ASSERT_EQ(pipe.State(), SpawnerState::Closed);
+    stage.Seconds(1); // done appearing
+    stage.Run("tap Zone\nseconds 0.5");
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("Wisp: the skeleton \"wisp\" has no animation \"vanish\""));
+    EXPECT_EQ(pipe.State(), SpawnerState::Opened);
+    EXPECT_EQ(stage.Print("WaveManager._phase"), "null");
+    EXPECT_EQ(Probe::Take(), "wave phase /phase /wave over");
+}
+
 TEST_F(WaveGame, AZoneFillsItsPipesAndOneTapPopsThemAll) {
     Start(SpawnerOf(R"("_populationCount": 5, "_availbleItems": [{"WispType": "templates/wisps/SimpleWisp.json"}])"));
     const Wisps& living = stage.Asset<WispList>("minigames/waves.json#population").Value();
@@ -155,6 +176,19 @@ TEST_F(WaveGame, AZoneFillsItsPipesAndOneTapPopsThemAll) {
                  expect HitZone.State "Opened")");
     EXPECT_EQ(living.size(), 3u);
     EXPECT_FALSE(Drive::FindActiveObject("Wisp"));
+}
+
+TEST_F(WaveGame, AZoneIsClosedOnlyWhileAllItsPipesAreEvenOneSpawnedIntoTwice) {
+    Start();
+    const HitZone& zone = stage.Get<HitZone>();
+    PipeAt(0).Spawn(Make("Simple"));
+    PipeAt(0).Spawn(Make("Simple"));
+    EXPECT_EQ(zone.State(), SpawnerState::Opened);
+    Wisp& last = Make("Simple");
+    PipeAt(1).Spawn(last);
+    EXPECT_EQ(zone.State(), SpawnerState::Closed);
+    WaitOut(last);
+    EXPECT_EQ(zone.State(), SpawnerState::Opened);
 }
 
 TEST_F(WaveGame, AHeavyWispLosesItsPotAndComesBackWhole) {
@@ -265,6 +299,16 @@ TEST_F(WaveGame, OneSwingAtATimeAndItAlwaysRecovers) {
     stage.Run(R"(seconds 0.9
                  expect HeavyWisp.Health 1
                  expect PlayerHit._canBonk true)");
+}
+
+TEST_F(WaveGame, TheHammerRecoversWhenAPipeOfItsZoneIsGoneMidSwing) {
+    Start();
+    PipeAt(1).Spawn(Make("Heavy"));
+    stage.Run("tap Zone");
+    Engine::Destroy(PipeAt(0).Owner());
+    stage.Run(R"(seconds 0.9
+                 expect PlayerHit._canBonk true)");
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("Pipe is unset or its object was destroyed"));
 }
 
 TEST_F(WaveGame, TheChildTurnsBeyondTheDeadZone) {

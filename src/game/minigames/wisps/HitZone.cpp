@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 namespace Quorvel {
 
 void HitZone::Describe(Engine::Type<HitZone>& type) {
@@ -21,11 +23,13 @@ void HitZone::OnValidate() {
 void HitZone::OnCreate() {
     _activePipes = static_cast<int>(_pipes.size());
     for (const auto& pipe : _pipes)
-        pipe->OnStateChanged.Add(this, &HitZone::CountPipe);
+        pipe->OnStateChanged.Add(this, &HitZone::CountPipes);
 }
 
-void HitZone::CountPipe(Pipe&, SpawnerState state) {
-    _activePipes += state == SpawnerState::Opened ? 1 : -1;
+// Counted afresh from the pipes, since a pipe spawned into twice closes twice but opens only once.
+void HitZone::CountPipes() {
+    _activePipes = static_cast<int>(
+        std::ranges::count_if(_pipes, [](const auto& pipe) { return pipe && pipe->State() == SpawnerState::Opened; }));
     _state = _activePipes <= 0 ? SpawnerState::Closed : SpawnerState::Opened;
 }
 

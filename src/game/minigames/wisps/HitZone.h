@@ -22,7 +22,7 @@ public:
 private:
     void OnValidate() override;
     void OnCreate() override;
-    void CountPipe(Pipe& pipe, SpawnerState state);
+    void CountPipes();
 
     PipeList _pipes;
     SpawnerState _state = SpawnerState::Opened;

@@ -34,14 +34,15 @@ void PlayerHit::OnUpdate() {
     _swing = StartRoutine(Swing());
 }
 
-// It recovers whatever goes wrong on the way, or the hammer would be lost for good.
+// It recovers whatever goes wrong on the way, or the hammer would be lost for good. The target is called directly,
+// not through an event, so its own failures (a zone whose pipe is gone) are caught here.
 Engine::Routine PlayerHit::Swing() {
     _canBonk = false;
     Engine::Guarded(this, [this] { RaiseHammer(); });
     co_await Engine::Seconds(hitDelay);
     Engine::Guarded(this, [this] { DropHammer(); });
     co_await Engine::Seconds(hitRecovery);
-    Engine::Guarded(this, [this] { _OnRecovered.Raise(); });
+    _OnRecovered.Raise();
     _canBonk = true;
 }
 

@@ -14,9 +14,7 @@ void WASCinematicManager::Describe(Engine::Type<WASCinematicManager>& type) {
 }
 
 void WASCinematicManager::OnCreate() {
-    // A failure here is kept from the king's other listeners, on whom the fight depends.
-    _king->OnTakesDamage.Add(this,
-                             [this](float health) { Engine::Guarded(this, [&] { PlayPhaseCinematic(health); }); });
+    _king->OnTakesDamage.Add(this, &WASCinematicManager::PlayPhaseCinematic);
     _king->OnDies.Add(this, [this] { _outro.Raise(); });
 }
 
