@@ -19,11 +19,22 @@ Vec4 PixelRectOf(Stage& stage) {
 TEST(Viewport, BarsFollowTheWindowsSize) {
     Stage stage;
     ASSERT_TRUE(stage.Start(Limited));
-    const std::pair<const char*, Vec4> cases[] = {
-        {"1600 900", {0, 0, 1600, 900}}, {"1200 900", {0, 50, 1200, 800}}, {"2100 900", {150, 0, 1800, 900}}};
-    for (const auto& [size, rect] : cases) {
-        stage.Run(fmt::format("size {}\nframes 1", size));
-        EXPECT_EQ(PixelRectOf(stage), rect) << size;
+    // A fixed shot keeps all of itself; one that turns upright fills a window held upright.
+    struct Case {
+        const char* size;
+        Vec4 fixed, turning;
+    };
+    const Case cases[] = {
+        {"720 1280", {0, 400, 720, 480}, {0, 0, 720, 1280}},   {"900 1200", {0, 300, 900, 600}, {50, 0, 800, 1200}},
+        {"900 2100", {0, 750, 900, 600}, {0, 150, 900, 1800}}, {"1000 1000", {0, 167, 1000, 667}, {0, 167, 1000, 667}},
+        {"1600 900", {0, 0, 1600, 900}, {0, 0, 1600, 900}},    {"1200 900", {0, 50, 1200, 800}, {0, 50, 1200, 800}},
+        {"2100 900", {150, 0, 1800, 900}, {150, 0, 1800, 900}}};
+    for (const bool turning : {true, false}) {
+        stage.Run(fmt::format("call ViewportController._turnUpright {}", turning));
+        for (const Case& one : cases) {
+            stage.Run(fmt::format("size {}\nframes 1", one.size));
+            EXPECT_EQ(PixelRectOf(stage), turning ? one.turning : one.fixed) << one.size;
+        }
     }
     EXPECT_EQ(stage.Pixel(140, 450).r, 0);
     EXPECT_EQ(stage.Pixel(160, 450).r, 255);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+/// Shrinks its object, never above its own size, until a box fits inside the parent's rectangle, and keeps the
+/// object's rectangle over the whole parent, so that what is anchored to its edges stays at the parent's edges.
+/// The box holds the rectangle of `fits` and those of its active children, centred on its pivot, widened by
+/// `around`, with `margin` to spare on every side. Its anchors are expected to span the parent.
+class ScaleToFit final : public Component {
+public:
+    static void Describe(Type<ScaleToFit>& type);
+
+    float Scale() const;
+
+private:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+    void Fit();
+
+    Ref<RectTransform> _fits;
+    Vec2 _around{0};
+    float _margin = 24;
+    Ref<RectTransform> _parent; // the one listened to
+};
+
+} // namespace Engine
