@@ -8,6 +8,7 @@ void ScaleToFit::Describe(Type<ScaleToFit>& type) {
     type.Field("fits", &ScaleToFit::_fits)
         .Field("around", &ScaleToFit::_around)
         .Field("margin", &ScaleToFit::_margin)
+
         .Property("scale", &ScaleToFit::Scale);
 }
 
@@ -34,6 +35,13 @@ Vec2 Reach(const RectTransform& rect) {
 
 float ScaleToFit::Scale() const {
     return GetTransform().LocalScale().y;
+}
+
+void ScaleToFit::OnCreate() {
+    for (std::size_t i = 0; i < Owner().ChildCount(); ++i)
+        if (auto* rect = Owner().Child(i).Find<RectTransform>();
+            rect && rect != _fits.Get() && rect->AnchorMin() == rect->AnchorMax())
+            _kept.push_back({*rect, rect->Offset(), rect->SizeDelta()});
 }
 
 void ScaleToFit::OnEnable() {
@@ -65,8 +73,14 @@ void ScaleToFit::Fit() {
     if (!(scale > 0))
         return;
     RectTransform::Of(Owner()).SetSizeDelta(_parent->Size() * (1 / scale - 1));
-    if (scale != Scale())
-        GetTransform().SetLocalScale({scale, scale, 1});
+    if (scale == Scale())
+        return;
+    GetTransform().SetLocalScale({scale, scale, 1});
+    for (const Kept& kept : _kept)
+        if (RectTransform* rect = kept.rect.Get()) {
+            rect->SetOffset(kept.offset / scale);
+            rect->SetSizeDelta(kept.size / scale);
+        }
 }
 
 } // namespace Engine

@@ -48,8 +48,8 @@ TEST_F(CanvasTest, AnUprightScreenFitsTheReferenceStandingUp) {
     }
 }
 
-// A panel too wide for an upright screen shrinks until it fits, with what sticks out of its frame; what is anchored
-// to the screen's edges stays there; and a control with somewhere else to be when upright goes there and back.
+// A panel too wide for an upright screen shrinks until it fits, with what sticks out of its frame; a button pinned to
+// a corner stays there at its size; and a control with somewhere else to be when upright goes there and back.
 TEST_F(CanvasTest, APanelShrinksToFitAndMovesWhatHasAnUprightPlace) {
     Show(R"({"name": "View", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
                 {"type": "ScaleToFit", "fits": "#frame"}],
@@ -69,7 +69,7 @@ TEST_F(CanvasTest, APanelShrinksToFitAndMovesWhatHasAnUprightPlace) {
         stage.Run("size 720 1280\nframes 2"); // 672 to spare across, for an arrow 350 below the frame's middle
         EXPECT_THAT(Box("Frame"), ElementsAre(24, 472, 672, 336));
         EXPECT_THAT(Box("Arrow"), ElementsAre(318, 850, 84, 84));
-        EXPECT_THAT(Box("Corner"), ElementsAre(678, 0, 42, 42));
+        EXPECT_THAT(Box("Corner"), ElementsAre(670, 0, 50, 50));
     }
 }
 
