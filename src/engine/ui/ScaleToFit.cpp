@@ -1,5 +1,7 @@
 #include "engine/ui/ScaleToFit.h"
 
+#include "engine/ui/Canvas.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -69,7 +71,11 @@ void ScaleToFit::Fit() {
         return;
     const Vec2 room = _parent->Size() - 2 * _margin;
     const Vec2 box = 2.f * Reach(*_fits) + _around;
-    const float scale = std::min({1.f, room.x / box.x, room.y / box.y});
+    // Inside a panel that has shrunk, it may grow back up to its own size on the screen.
+    const Canvas* canvas = Owner().FindAbove<Canvas>();
+    const float inherited =
+        canvas ? _parent->GetTransform().WorldScale().y / canvas->Root().GetTransform().WorldScale().y : 1;
+    const float scale = std::min({1 / inherited, room.x / box.x, room.y / box.y});
     if (!(scale > 0))
         return;
     RectTransform::Of(Owner()).SetSizeDelta(_parent->Size() * (1 / scale - 1));

@@ -6,9 +6,9 @@
 
 namespace Engine {
 
-/// Shrinks its object, never above its own size, until a box fits inside the parent's rectangle, and keeps the
-/// object's rectangle over the whole parent, so that what is anchored to its edges stays at the parent's edges.
-/// The box holds the rectangle of `fits` and those of its active children, centred on its pivot, widened by
+/// Shrinks its object, never above its own size on the screen, until a box fits inside the parent's rectangle, and
+/// keeps the object's rectangle over the whole parent, so that what is anchored to its edges stays at the parent's
+/// edges. The box holds the rectangle of `fits` and those of its active children, centred on its pivot, widened by
 /// `around`, with `margin` to spare on every side. Its anchors are expected to span the parent. Its other children
 /// that are pinned to one point of it, such as a button in a corner, stay as large on the screen as content made
 /// them, as far from that point: they grow, and what lies in them should follow their size.

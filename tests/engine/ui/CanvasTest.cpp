@@ -49,7 +49,8 @@ TEST_F(CanvasTest, AnUprightScreenFitsTheReferenceStandingUp) {
 }
 
 // A panel too wide for an upright screen shrinks until it fits, with what sticks out of its frame; a button pinned to
-// a corner stays there at its size; and a control with somewhere else to be when upright goes there and back.
+// a corner stays there at its size, as does a popup inside it; and a control with somewhere else to be when upright
+// goes there and back.
 TEST_F(CanvasTest, APanelShrinksToFitAndMovesWhatHasAnUprightPlace) {
     Show(R"({"name": "View", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
                 {"type": "ScaleToFit", "fits": "#frame"}],
@@ -58,18 +59,24 @@ TEST_F(CanvasTest, APanelShrinksToFitAndMovesWhatHasAnUprightPlace) {
                 "children": [{"name": "Arrow", "position": [500, 0], "components": [
                   {"type": "RectTransform", "size": [100, 100]}, {"type": "UprightPlacement", "position": [0, -300]}]}]},
                {"name": "Corner", "components": [{"type": "RectTransform", "anchor": [1, 1], "pivot": [1, 1],
-                  "size": [50, 50]}]}]})");
+                  "size": [50, 50]}]},
+               {"name": "Inner", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+                  {"type": "ScaleToFit", "fits": "#small"}],
+                "children": [{"name": "Small", "id": "small", "components": [
+                  {"type": "RectTransform", "size": [400, 200]}]}]}]})");
     for (int turn = 0; turn < 2; ++turn) {
         stage.Run("size 1280 720\nframes 2");
         EXPECT_EQ(stage.Print("ScaleToFit.scale"), "1");
         EXPECT_THAT(Box("Frame"), ElementsAre(240, 160, 800, 400));
         EXPECT_THAT(Box("Arrow"), ElementsAre(1090, 310, 100, 100));
         EXPECT_THAT(Box("Corner"), ElementsAre(1230, 0, 50, 50));
+        EXPECT_THAT(Box("Small"), ElementsAre(440, 260, 400, 200));
 
         stage.Run("size 720 1280\nframes 2"); // 672 to spare across, for an arrow 350 below the frame's middle
         EXPECT_THAT(Box("Frame"), ElementsAre(24, 472, 672, 336));
         EXPECT_THAT(Box("Arrow"), ElementsAre(318, 850, 84, 84));
         EXPECT_THAT(Box("Corner"), ElementsAre(670, 0, 50, 50));
+        EXPECT_THAT(Box("Small"), ElementsAre(160, 540, 400, 200)); // a popup over the panel has room to be whole
     }
 }
 
