@@ -65,6 +65,24 @@ TEST(MixingCamera, DepthMovesTheViewBetweenTwoCameras) {
     stage.Run("frames 1\nexpect Camera.halfHeight 3\nexpect Camera:Transform.position [2, 0, 0]");
 }
 
+// On a narrow screen the shot leans towards a friend until both show, but never so far as to lose the one followed.
+TEST(FollowingCamera, AFriendIsKeptInViewAsFarAsThePictureAllows) {
+    Stage stage;
+    ASSERT_TRUE(stage.Start(R"([{"name": "Camera", "components": [{"type": "Camera"}, {"type": "CameraRig"}]},
+      {"name": "Hero", "id": "hero"}, {"name": "Friend", "id": "friend", "position": [4, 1]},
+      {"name": "Shot", "components": [{"type": "VirtualCamera", "halfHeight": 5, "follow": "#hero",
+        "keepInView": ["#friend", null]}]}])"));
+    const auto centreAfter = [&](const std::string& lines) {
+        stage.Run(lines + "\nframes 1");
+        return std::stof(stage.Print("Camera:Transform.position").substr(1));
+    };
+    const float reach = 5 * 720.f / 1280 - 0.8f; // from the middle of an upright picture to where a figure still shows
+    EXPECT_FLOAT_EQ(centreAfter("size 1280 720"), 0);
+    EXPECT_NEAR(centreAfter("size 720 1280"), 4 - reach, 1e-4);
+    EXPECT_NEAR(centreAfter("call Friend:Transform.position [10, 1]"), reach, 1e-4);
+    EXPECT_FLOAT_EQ(centreAfter("call Friend:Transform.position [-1, 1]"), 0);
+}
+
 TEST(Parallax, CurveItemsGoAgainstTheCameraAndLevelObjectsWithIt) {
     Stage stage;
     ASSERT_TRUE(stage.Start(R"([{"name": "Camera", "position": [1, 0], "components": [{"type": "Camera"}]},
