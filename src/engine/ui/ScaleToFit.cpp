@@ -1,5 +1,6 @@
 #include "engine/ui/ScaleToFit.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ void ScaleToFit::Describe(Type<ScaleToFit>& type) {
     type.Field("fits", &ScaleToFit::_fits)
         .Field("around", &ScaleToFit::_around)
         .Field("margin", &ScaleToFit::_margin)
-
         .Property("scale", &ScaleToFit::Scale);
 }
 
@@ -47,6 +47,7 @@ void ScaleToFit::OnCreate() {
 }
 
 void ScaleToFit::OnEnable() {
+    _settled = false;
     _parent = Owner().Parent() ? Owner().Parent()->Find<RectTransform>() : nullptr;
     if (_parent)
         _parent->Resized.Add(this, &ScaleToFit::Fit);
@@ -56,7 +57,12 @@ void ScaleToFit::OnEnable() {
 }
 
 void ScaleToFit::OnLateUpdate() {
-    Fit(); // what lies in the box may have moved
+    // What lies in the box moves as it comes in and when the screen turns.
+    if (_settled && ScreenSize() == _settledFor)
+        return;
+    _settled = true;
+    _settledFor = ScreenSize();
+    Fit();
 }
 
 void ScaleToFit::OnDisable() {

@@ -36,6 +36,8 @@ private:
     float _margin = 24;
     std::vector<Kept> _kept;
     Ref<RectTransform> _parent; // the one listened to
+    bool _settled = false;      // fitted again after its first frame, for the screen below
+    Vec2 _settledFor{0};
 };
 
 } // namespace Engine

@@ -31,8 +31,7 @@ void UprightPlacement::OnCreate() {
 }
 
 void UprightPlacement::OnEnable() {
-    if (ScreenIsUpright() != _upright)
-        Place(!_upright);
+    OnUpdate(); // the screen may have turned while it was away
 }
 
 void UprightPlacement::OnUpdate() {
