@@ -16,6 +16,15 @@ Vec2 Confined(Vec2 centre, Vec2 halfSize, const Rect& bounds) {
     return glm::clamp(centre, bounds.Center() - slack, bounds.Center() + slack);
 }
 
+// How far inside the picture's edges a position is kept, for the figure that stands there.
+constexpr Vec2 Inset{0.8f, 0.5f};
+
+/// Nearest to `centre` that shows `kept` too, without losing `target`.
+Vec2 Keeping(Vec2 centre, Vec2 target, Vec2 kept, Vec2 halfSize) {
+    const Vec2 reach = glm::max(halfSize - Inset, Vec2(0));
+    return glm::clamp(glm::clamp(centre, kept - reach, kept + reach), target - reach, target + reach);
+}
+
 } // namespace
 
 void CameraShot::Describe(Type<CameraShot>& type) {
@@ -36,12 +45,17 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("follow", &VirtualCamera::follow)
         .Field("offset", &VirtualCamera::offset)
         .Field("damping", &VirtualCamera::damping)
-        .Field("bounds", &VirtualCamera::bounds);
+        .Field("bounds", &VirtualCamera::bounds)
+        .Field("keepInView", &VirtualCamera::keepInView);
 }
 
 CameraView VirtualCamera::Advance(float aspect) {
-    const Vec2 target = follow ? Vec2(follow->Position()) + offset : Vec2(GetTransform().Position());
+    const Vec2 followed = follow ? Vec2(follow->Position()) + offset : Vec2(GetTransform().Position());
     const Vec2 halfSize(halfHeight * aspect, halfHeight);
+    Vec2 target = followed;
+    for (const Ref<Transform>& kept : keepInView)
+        if (kept)
+            target = Keeping(target, followed, Vec2(kept->Position()), halfSize);
     const auto confined = [&](Vec2 centre) { return bounds ? Confined(centre, halfSize, *bounds) : centre; };
 
     const bool cut = !(damping > 0) || Time::Frame() > _lastFrame + 1 || glm::length(target - _lastTarget) > Leap;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <vector>
+
 namespace Engine {
 
 /// What a camera shows.
@@ -41,6 +43,8 @@ public:
     Vec2 offset{0};
     float damping = 0;          // seconds in which it makes up two thirds of its lag
     std::optional<Rect> bounds; // the picture stays inside; it is centred on them where they are too small
+    /// Kept in the picture with the target as far as it allows, the target first, as on a narrow screen.
+    std::vector<Ref<Transform>> keepInView;
 
 private:
     Vec2 _centre{0}, _lastTarget{0};

@@ -63,7 +63,10 @@ void Canvas::Fit() {
     const bool overlay = IsOverlay();
     const Vec2 view = overlay ? ScreenSize() : Vec2(camera->Aspect(), 1) * (2 * camera->halfHeight);
     const Vec2 centre = overlay ? view / 2.f : Vec2(camera->GetTransform().Position());
-    const float scale = std::min(view.x / referenceSize.x, view.y / referenceSize.y);
+    // A screen held the other way round from the reference fits the reference turned with it.
+    const bool turned = (view.x < view.y) != (referenceSize.x < referenceSize.y);
+    const Vec2 reference = turned ? Vec2(referenceSize.y, referenceSize.x) : referenceSize;
+    const float scale = std::min(view.x / reference.x, view.y / reference.y);
     if (!(scale > 0))
         return;
 

@@ -35,7 +35,8 @@ public:
 
     CanvasMode mode = CanvasMode::Overlay;
     Ref<Camera> camera;
-    /// It scales so that this much always fits, and grows along the axis that has room to spare.
+    /// It scales so that this much always fits, turned upright on an upright screen, and grows along the axis
+    /// that has room to spare.
     Vec2 referenceSize{1920, 1080};
 
 private:

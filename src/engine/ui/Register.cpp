@@ -4,7 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizedLabel.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/TimeFreeze.h"
+#include "engine/ui/UprightPlacement.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Selection.h"
@@ -20,7 +22,7 @@ void RegisterUi(Runtime& runtime) {
     types.Add<Graphic>().Add<Image>().Add<Label>().Add<LocalizedLabel>();
     types.Add<LayoutGroup>().Add<StackLayout>().Add<SizeToContent>();
     types.Add<Selectable>().Add<Button>().Add<Slider>().Add<TextField>().Add<ScrollView>().Add<FocusScope>();
-    types.Add<TimeFreeze>();
+    types.Add<TimeFreeze>().Add<ScaleToFit>().Add<UprightPlacement>();
 
     runtime.AddStep(Phase::Input, [] { Service<Selection>().Step(); });
     runtime.AddStep(Phase::Layout, [] { Service<Canvases>().Arrange(); });

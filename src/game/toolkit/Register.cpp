@@ -8,6 +8,7 @@
 #include "game/toolkit/navigation/HUDToggler.h"
 #include "game/toolkit/navigation/MenuNavigation.h"
 #include "game/toolkit/navigation/PageNavigation.h"
+#include "game/toolkit/navigation/PanelRibbon.h"
 #include "game/toolkit/navigation/Popup.h"
 #include "game/toolkit/tweens/CanvasGroupFader.h"
 #include "game/toolkit/tweens/TargetTweens.h"
@@ -40,7 +41,7 @@ void RegisterToolkit(Engine::Runtime& runtime) {
 
     types.Add<ShowHideHandler>().Add<HUDToggler>().Add<Popup::PopupMessage>().Add<Popup::PopupUi>();
     types.Add<Navigation::MenuNavigationBase>().Add<Navigation::MenuNavigation>();
-    types.Add<Navigation::PageNavigation>().Add<Navigation::AutoPageOpener>();
+    types.Add<Navigation::PageNavigation>().Add<Navigation::AutoPageOpener>().Add<PanelRibbon>();
 
     types.Add<Menu>().Add<MenuController>().Add<AnimationMenuElement>();
 }

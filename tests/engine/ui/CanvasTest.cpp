@@ -7,6 +7,8 @@
 #include "engine/ui/text/Unicode.h"
 #include "support/InterfaceTest.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 using namespace Engine;
@@ -31,6 +33,51 @@ TEST_F(CanvasTest, RectanglesFollowTheirAnchorsThroughResizingCopyingAndReparent
     stage.Object("Corner").SetParent(&stage.Object("Half"));
     stage.Frames();
     EXPECT_EQ(Box("Corner"), Box("Copy"));
+}
+
+// The reference is lying down; a screen held upright fits it standing, so that a phone held either way shows the
+// interface at one size.
+TEST_F(CanvasTest, AnUprightScreenFitsTheReferenceStandingUp) {
+    Show(R"({"name": "Button", "components": [{"type": "RectTransform", "size": [100, 100]}]})");
+    const std::pair<const char*, std::array<int, 4>> cases[] = {
+        {"1280 720", {590, 310, 100, 100}},   {"720 1280", {310, 590, 100, 100}}, {"360 640", {155, 295, 50, 50}},
+        {"2560 1080", {1205, 465, 150, 150}}, {"1024 768", {472, 344, 80, 80}},   {"768 1024", {344, 472, 80, 80}}};
+    for (const auto& [size, box] : cases) {
+        stage.Run(fmt::format("size {}\nframes 1", size));
+        EXPECT_EQ(Box("Button"), box) << size;
+    }
+}
+
+// A panel too wide for an upright screen shrinks until it fits, with what sticks out of its frame; a button pinned to
+// a corner stays there at its size, as does a popup inside it; and a control with somewhere else to be when upright
+// goes there and back.
+TEST_F(CanvasTest, APanelShrinksToFitAndMovesWhatHasAnUprightPlace) {
+    Show(R"({"name": "View", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+                {"type": "ScaleToFit", "fits": "#frame"}],
+             "children": [
+               {"name": "Frame", "id": "frame", "components": [{"type": "RectTransform", "size": [800, 400]}],
+                "children": [{"name": "Arrow", "position": [500, 0], "components": [
+                  {"type": "RectTransform", "size": [100, 100]}, {"type": "UprightPlacement", "position": [0, -300]}]}]},
+               {"name": "Corner", "components": [{"type": "RectTransform", "anchor": [1, 1], "pivot": [1, 1],
+                  "size": [50, 50]}]},
+               {"name": "Inner", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+                  {"type": "ScaleToFit", "fits": "#small"}],
+                "children": [{"name": "Small", "id": "small", "components": [
+                  {"type": "RectTransform", "size": [400, 200]}]}]}]})");
+    for (int turn = 0; turn < 2; ++turn) {
+        stage.Run("size 1280 720\nframes 2");
+        EXPECT_EQ(stage.Print("ScaleToFit.scale"), "1");
+        EXPECT_THAT(Box("Frame"), ElementsAre(240, 160, 800, 400));
+        EXPECT_THAT(Box("Arrow"), ElementsAre(1090, 310, 100, 100));
+        EXPECT_THAT(Box("Corner"), ElementsAre(1230, 0, 50, 50));
+        EXPECT_THAT(Box("Small"), ElementsAre(440, 260, 400, 200));
+
+        stage.Run("size 720 1280\nframes 2"); // 672 to spare across, for an arrow 350 below the frame's middle
+        EXPECT_THAT(Box("Frame"), ElementsAre(24, 472, 672, 336));
+        EXPECT_THAT(Box("Arrow"), ElementsAre(318, 850, 84, 84));
+        EXPECT_THAT(Box("Corner"), ElementsAre(670, 0, 50, 50));
+        EXPECT_THAT(Box("Small"), ElementsAre(160, 540, 400, 200)); // a popup over the panel has room to be whole
+    }
 }
 
 TEST_F(CanvasTest, OrdersGroupsClipsAndFillsDecideWhatIsSeenAndHit) {

@@ -124,3 +124,29 @@ TEST_F(AlbumTest, OneChildsStickersFlagsAndPendingRewardNeverPassToAnother) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace Quorvel;
+
+class AlbumByGamepadTest : public AlbumTest {};
+
+// A gift that waits is what the south button opens, whether it has just been announced or was left from before.
+TEST_F(AlbumByGamepadTest, AWaitingGiftIsSelectedFirst) {
+    AddProfile("ada", 40, Finish);
+    Enter("ada");
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "just announced" : "left waiting");
+        if (!announced)
+            Tap({"Album/View/Back"});
+        stage.Run("pad dpad/down 1\npad dpad/down 0\nseconds 0.1\npad buttonSouth 1\npad buttonSouth 0");
+        stage.Run("until Menus:MenuNavigation._current \"Album\"\nuntil StickerGaugeBehaviour._busy false\nframes 2");
+        stage.Run("expect Reveal:Button.isSelected true");
+        EXPECT_EQ(stage.Print("Pages:PageNavigation._currentPage"), "0");
+    }
+    stage.Run("pad buttonSouth 1\npad buttonSouth 0\nseconds 0.5");
+    EXPECT_TRUE(Saver().RequireProfile().ObtainedBonus);
+    EXPECT_EQ(stage.Print("Pages:PageNavigation._currentPage"), "0");
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "game/toolkit/navigation/MenuNavigation.h"
+#include "game/toolkit/navigation/PanelRibbon.h"
 #include "game/toolkit/navigation/Popup.h"
 #include "support/InterfaceTest.h"
 
@@ -77,6 +78,26 @@ TEST_F(NavigationTest, APopupFollowsTheLanguageAndKeepsTheCallbacksItIsNotGiven)
     popup.SetMessage("", "second");
     popup.Yes();
     EXPECT_EQ(Probe::Take(), "callback event");
+}
+
+TEST_F(NavigationTest, OnlyTheFrontPanelsRibbonShows) {
+    Show(R"({"template": "templates/ui/Panel.json", "name": "Below", "overrides": {"view": {"children": [
+        {"template": "templates/ui/Popup.json", "name": "Above"}]}}},
+        {"template": "templates/ui/Popup.json", "name": "Beside"})");
+    const auto shown = [&](const std::string& calls) {
+        stage.Run(calls);
+        std::string names;
+        for (const std::string panel : {"Below", "Above", "Beside"})
+            if (stage.Get<Quorvel::PanelRibbon>(panel + "/View/Frame/Ribbon").IsShown())
+                names += panel + " ";
+        return names;
+    };
+    EXPECT_EQ(shown("call Below:ShowHideHandler.Show"), "Below ");
+    EXPECT_EQ(shown("call Above:PopupUi.Show true"), "Above ");
+    EXPECT_EQ(shown("call Beside:PopupUi.Show true"), "Beside ");
+    EXPECT_EQ(shown("call Beside:PopupUi.Show false"), "Above ");
+    EXPECT_EQ(shown("call Above:PopupUi.Show false"), "Below ");
+    EXPECT_EQ(shown("call Below:ShowHideHandler.Hide\ncall Beside:PopupUi.Show true"), "Beside ");
 }
 
 TEST_F(NavigationTest, LeavingFromThePauseMenuEndsPlayAndLetsTimeRunAgain) {

@@ -19,11 +19,22 @@ Vec4 PixelRectOf(Stage& stage) {
 TEST(Viewport, BarsFollowTheWindowsSize) {
     Stage stage;
     ASSERT_TRUE(stage.Start(Limited));
-    const std::pair<const char*, Vec4> cases[] = {
-        {"1600 900", {0, 0, 1600, 900}}, {"1200 900", {0, 50, 1200, 800}}, {"2100 900", {150, 0, 1800, 900}}};
-    for (const auto& [size, rect] : cases) {
-        stage.Run(fmt::format("size {}\nframes 1", size));
-        EXPECT_EQ(PixelRectOf(stage), rect) << size;
+    // A fixed shot keeps all of itself; one that turns upright fills a window held upright.
+    struct Case {
+        const char* size;
+        Vec4 fixed, turning;
+    };
+    const Case cases[] = {
+        {"720 1280", {0, 400, 720, 480}, {0, 0, 720, 1280}},   {"900 1200", {0, 300, 900, 600}, {50, 0, 800, 1200}},
+        {"900 2100", {0, 750, 900, 600}, {0, 150, 900, 1800}}, {"1000 1000", {0, 167, 1000, 667}, {0, 167, 1000, 667}},
+        {"1600 900", {0, 0, 1600, 900}, {0, 0, 1600, 900}},    {"1200 900", {0, 50, 1200, 800}, {0, 50, 1200, 800}},
+        {"2100 900", {150, 0, 1800, 900}, {150, 0, 1800, 900}}};
+    for (const bool turning : {true, false}) {
+        stage.Run(fmt::format("call ViewportController._turnUpright {}", turning));
+        for (const Case& one : cases) {
+            stage.Run(fmt::format("size {}\nframes 1", one.size));
+            EXPECT_EQ(PixelRectOf(stage), turning ? one.turning : one.fixed) << one.size;
+        }
     }
     EXPECT_EQ(stage.Pixel(140, 450).r, 0);
     EXPECT_EQ(stage.Pixel(160, 450).r, 255);
@@ -52,6 +63,24 @@ TEST(MixingCamera, DepthMovesTheViewBetweenTwoCameras) {
         {"type": "CameraMixer", "priority": 1, "first": "#far", "second": "#near"},
         {"type": "MixingCamreController", "_trackedObject": "#hero", "_cam": "#hero", "_depthMap": "#hero"}]}])"));
     stage.Run("frames 1\nexpect Camera.halfHeight 3\nexpect Camera:Transform.position [2, 0, 0]");
+}
+
+// On a narrow screen the shot leans towards a friend until both show, but never so far as to lose the one followed.
+TEST(FollowingCamera, AFriendIsKeptInViewAsFarAsThePictureAllows) {
+    Stage stage;
+    ASSERT_TRUE(stage.Start(R"([{"name": "Camera", "components": [{"type": "Camera"}, {"type": "CameraRig"}]},
+      {"name": "Hero", "id": "hero"}, {"name": "Friend", "id": "friend", "position": [4, 1]},
+      {"name": "Shot", "components": [{"type": "VirtualCamera", "halfHeight": 5, "follow": "#hero",
+        "keepInView": ["#friend", null]}]}])"));
+    const auto centreAfter = [&](const std::string& lines) {
+        stage.Run(lines + "\nframes 1");
+        return std::stof(stage.Print("Camera:Transform.position").substr(1));
+    };
+    const float reach = 5 * 720.f / 1280 - 0.8f; // from the middle of an upright picture to where a figure still shows
+    EXPECT_FLOAT_EQ(centreAfter("size 1280 720"), 0);
+    EXPECT_NEAR(centreAfter("size 720 1280"), 4 - reach, 1e-4);
+    EXPECT_NEAR(centreAfter("call Friend:Transform.position [10, 1]"), reach, 1e-4);
+    EXPECT_FLOAT_EQ(centreAfter("call Friend:Transform.position [-1, 1]"), 0);
 }
 
 TEST(Parallax, CurveItemsGoAgainstTheCameraAndLevelObjectsWithIt) {

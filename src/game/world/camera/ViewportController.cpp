@@ -9,6 +9,7 @@ void ViewportController::Describe(Engine::Type<ViewportController>& type) {
     type.Field("_minAspectRatio", &ViewportController::_minAspectRatio)
         .Field("_maxAspectRatio", &ViewportController::_maxAspectRatio)
         .Field("_blendDuration", &ViewportController::_blendDuration)
+        .Field("_turnUpright", &ViewportController::_turnUpright)
         .Property("_isBlending", [](ViewportController& self) { return static_cast<bool>(self._blend); })
         .Operation("ChangeMin", &ViewportController::ChangeMin)
         .Operation("ChangeMax", &ViewportController::ChangeMax)
@@ -42,12 +43,15 @@ void ViewportController::ClearDepth() {
 
 void ViewportController::ScaleViewport() {
     _screen = Engine::ScreenSize();
-    const float aspect = _screen.x / _screen.y;
-    Engine::Vec2 size = _screen;
+    const bool upright = _turnUpright && _screen.x < _screen.y;
+    const float aspect = upright ? _screen.y / _screen.x : _screen.x / _screen.y;
+    Engine::Vec2 size = upright ? Engine::Vec2(_screen.y, _screen.x) : _screen;
     if (aspect < _minAspectRatio)
-        size.y = _screen.x / _minAspectRatio;
+        size.y = size.x / _minAspectRatio;
     else if (_maxAspectRatio > 0 && aspect > _maxAspectRatio)
-        size.x = _screen.y * _maxAspectRatio;
+        size.x = size.y * _maxAspectRatio;
+    if (upright)
+        size = {size.y, size.x};
     const Engine::Vec2 bar = (_screen - size) / 2.f;
     _camera->SetScreenRect({bar.x, bar.y, size.x, size.y});
 }

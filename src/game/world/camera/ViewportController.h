@@ -30,6 +30,9 @@ private:
 
     float _minAspectRatio = 0, _maxAspectRatio = 0;
     float _blendDuration = 0;
+    /// A screen held upright keeps the picture between the limits turned upright, so that a camera that follows
+    /// its characters fills a phone held that way; a fixed shot keeps its bars there, so that all of it shows.
+    bool _turnUpright = false;
 
     Engine::Ref<Engine::Camera> _camera;
     float _previousMin = 0, _previousMax = 0;
