@@ -2,7 +2,9 @@
 
 #include "engine/core/Roster.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -46,10 +48,15 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("offset", &VirtualCamera::offset)
         .Field("damping", &VirtualCamera::damping)
         .Field("bounds", &VirtualCamera::bounds)
-        .Field("keepInView", &VirtualCamera::keepInView);
+        .Field("keepInView", &VirtualCamera::keepInView)
+        .Field("upright", &VirtualCamera::upright);
 }
 
 CameraView VirtualCamera::Advance(float aspect) {
+    if (const Vec2 screen = ScreenSize(); upright && screen.x < screen.y) {
+        _lastFrame = -2; // lying down again, it cuts back
+        return {upright->Center(), std::max(upright->height, upright->width / aspect) / 2};
+    }
     const Vec2 followed = follow ? Vec2(follow->Position()) + offset : Vec2(GetTransform().Position());
     const Vec2 halfSize(halfHeight * aspect, halfHeight);
     Vec2 target = followed;

@@ -45,6 +45,9 @@ public:
     std::optional<Rect> bounds; // the picture stays inside; it is centred on them where they are too small
     /// Kept in the picture with the target as far as it allows, the target first, as on a narrow screen.
     std::vector<Ref<Transform>> keepInView;
+    /// On a screen taller than wide, the shot stands still and shows all of this instead, with more around it where
+    /// the picture is of another shape: a fixed shot laid out anew for a phone held upright.
+    std::optional<Rect> upright;
 
 private:
     Vec2 _centre{0}, _lastTarget{0};

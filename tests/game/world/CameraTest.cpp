@@ -83,6 +83,28 @@ TEST(FollowingCamera, AFriendIsKeptInViewAsFarAsThePictureAllows) {
     EXPECT_FLOAT_EQ(centreAfter("call Friend:Transform.position [-1, 1]"), 0);
 }
 
+// Held upright, a fixed shot shows all of its upright layout, more of the scene where the picture is narrower or
+// wider; lying down again it is the shot it was.
+TEST(FixedCamera, HeldUprightItShowsAllOfItsUprightLayout) {
+    Stage stage;
+    ASSERT_TRUE(stage.Start(R"([{"name": "Camera", "components": [{"type": "Camera"}, {"type": "CameraRig"},
+        {"type": "ViewportController", "_minAspectRatio": 1.5, "_turnUpright": true}]},
+      {"name": "Shot", "position": [1, 2], "components": [{"type": "VirtualCamera", "upright": [-4, -5, 8, 14]}]}])"));
+    const struct {
+        const char* size;
+        float halfHeight;
+        const char* centre;
+    } cases[] = {{"720 1280", 7.11111f, "[0, 2, 0]"},
+                 {"720 1560", 8.66667f, "[0, 2, 0]"},
+                 {"900 1000", 7, "[0, 2, 0]"},
+                 {"1280 720", 5.4f, "[1, 2, 0]"},
+                 {"1024 768", 5.4f, "[1, 2, 0]"}};
+    for (const auto& c : cases) {
+        stage.Run(fmt::format("size {}\nframes 1\nexpect Camera:Transform.position {}", c.size, c.centre));
+        EXPECT_NEAR(std::stof(stage.Print("Camera.halfHeight")), c.halfHeight, 1e-4) << c.size;
+    }
+}
+
 TEST(Parallax, CurveItemsGoAgainstTheCameraAndLevelObjectsWithIt) {
     Stage stage;
     ASSERT_TRUE(stage.Start(R"([{"name": "Camera", "position": [1, 0], "components": [{"type": "Camera"}]},
