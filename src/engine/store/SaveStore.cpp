@@ -24,13 +24,79 @@ SaveAdapter SaveStore::AdapterOf(const Object& object) const {
     return SaveAdapter(Service<Types>().Get(Service<Types>().NameOf(object)));
 }
 
+const Value* SaveStore::CachedFile::Find(std::string_view key) const {
+    const auto found = _index.find(key);
+    return found == _index.end() ? nullptr : &_entries[found->second].value;
+}
+
+void SaveStore::CachedFile::Set(std::string_view key, Value entry) {
+    if (const auto found = _index.find(key); found != _index.end()) {
+        _entries[found->second].value = std::move(entry);
+        return;
+    }
+    _index.emplace(key, _entries.size());
+    _entries.push_back({std::string(key), std::move(entry)});
+}
+
+bool SaveStore::CachedFile::Erase(std::string_view key) {
+    const auto found = _index.find(key);
+    if (found == _index.end())
+        return false;
+    Entry& entry = _entries[found->second];
+    entry.erased = true;
+    entry.value = Value();
+    _index.erase(found);
+    if (++_holes > _index.size()) {
+        std::erase_if(_entries, [](const Entry& each) { return each.erased; });
+        for (std::size_t i = 0; i < _entries.size(); ++i)
+            _index.find(_entries[i].key)->second = i;
+        _holes = 0;
+    }
+    return true;
+}
+
+bool SaveStore::CachedFile::EraseIf(const std::function<bool(const std::string& key)>& which) {
+    const std::size_t before = _index.size();
+    std::erase_if(_entries, [&](const Entry& entry) { return entry.erased || which(entry.key); });
+    _index.clear();
+    for (std::size_t i = 0; i < _entries.size(); ++i)
+        _index.emplace(_entries[i].key, i);
+    _holes = 0;
+    return _index.size() != before;
+}
+
+std::vector<std::string> SaveStore::CachedFile::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_index.size());
+    for (const Entry& entry : _entries)
+        if (!entry.erased)
+            keys.push_back(entry.key);
+    return keys;
+}
+
+std::string SaveStore::CachedFile::Dump() const {
+    // As the record of all entries would be written, one entry at a time.
+    std::string text = "{";
+    const char* separator = "\n  ";
+    for (const Entry& entry : _entries)
+        if (!entry.erased) {
+            text.append(separator).append(Value(entry.key).Dump()).append(": ").append(entry.value.Dump(true, 1));
+            separator = ",\n  ";
+        }
+    text += _index.empty() ? "}\n" : "\n}\n";
+    return text;
+}
+
 void SaveStore::CacheFile(const std::string& path) {
     const std::string text = GetHost().GetFiles().Read(path);
     try {
         Value entries = Value::Parse(text);
-        for (std::size_t i = 0; i < entries.Keys().size(); ++i)
+        CachedFile file;
+        for (std::size_t i = 0; i < entries.Keys().size(); ++i) {
             Within(entries.Keys()[i], [&] { entries[i].At("value"); });
-        _files[path] = {std::move(entries)};
+            file.Set(entries.Keys()[i], std::move(entries[i]));
+        }
+        _files[path] = std::move(file);
     } catch (const Error& failure) {
         throw Error("{}: {}", path, failure.what());
     }
@@ -41,9 +107,34 @@ bool SaveStore::Store(const std::string& path) {
     if (found == _files.end() || !found->second.changed)
         return true;
     try {
-        WriteWithFolder(path, found->second.entries.Dump(true) + "\n");
+        WriteWithFolder(path, found->second.Dump());
     } catch (const Error& failure) {
         Log::Error("The save {} was not written: {}", path, failure.what());
+        return false;
+    }
+    found->second.changed = false;
+    return true;
+}
+
+bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& staging) {
+    const auto found = _files.find(path);
+    if (found == _files.end())
+        return true;
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = path.substr(0, slash);
+    Files& files = GetHost().GetFiles();
+    try {
+        files.Remove(staging); // what an interrupted write left
+        files.MakeFolder(staging);
+        files.Write(staging + path.substr(slash), found->second.Dump());
+        files.MakeFolder(folder.substr(0, folder.rfind('/')));
+        files.Rename(staging, folder);
+    } catch (const Error& failure) {
+        Log::Error("The save {} was not written: {}", path, failure.what());
+        try {
+            files.Remove(staging);
+        } catch (const Error&) { // NOLINT(bugprone-empty-catch): the next write clears it
+        }
         return false;
     }
     found->second.changed = false;
@@ -72,11 +163,20 @@ std::optional<Picture> SaveStore::LoadImage(const std::string& path) {
 }
 
 std::vector<std::string> SaveStore::Keys(const std::string& path) const {
-    return IsCached(path) ? _files.at(path).entries.Keys() : std::vector<std::string>();
+    return IsCached(path) ? _files.at(path).Keys() : std::vector<std::string>();
+}
+
+std::size_t SaveStore::KeyCount(const std::string& path) const {
+    return IsCached(path) ? _files.at(path).Count() : 0;
 }
 
 void SaveStore::DeleteKey(const std::string& path, std::string_view key) {
-    if (const auto found = _files.find(path); found != _files.end() && found->second.entries.Erase(key))
+    if (const auto found = _files.find(path); found != _files.end() && found->second.Erase(key))
+        found->second.changed = true;
+}
+
+void SaveStore::DeleteKeys(const std::string& path, const std::function<bool(const std::string& key)>& which) {
+    if (const auto found = _files.find(path); found != _files.end() && found->second.EraseIf(which))
         found->second.changed = true;
 }
 
@@ -86,15 +186,16 @@ void SaveStore::Put(const std::string& path, std::string_view key, std::string t
     Value entry = Value::Record();
     entry.Set("type", std::move(type)).Set("value", std::move(value));
     CachedFile& file = _files[path];
-    if (const Value* old = file.entries.Find(key); old && *old == entry)
+    if (const Value* old = file.Find(key); old && *old == entry)
         return;
-    file.entries.Set(key, std::move(entry));
+    file.Set(key, std::move(entry));
     file.changed = true;
 }
 
 bool SaveStore::Read(const std::string& path, std::string_view key,
                      const std::function<void(const Value&)>& read) const {
-    const Value* entry = IsCached(path) ? _files.at(path).entries.Find(key) : nullptr;
+    const auto file = _files.find(path);
+    const Value* entry = file != _files.end() ? file->second.Find(key) : nullptr;
     if (!entry)
         return false;
     try {
