@@ -4,6 +4,8 @@
 #include "engine/host/Host.h"
 #include "engine/render/Picture.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -24,50 +26,93 @@ SaveAdapter SaveStore::AdapterOf(const Object& object) const {
     return SaveAdapter(Service<Types>().Get(Service<Types>().NameOf(object)));
 }
 
+std::size_t SaveStore::CachedFile::SlotOf(std::string_view key, std::size_t hash) const {
+    const std::size_t mask = _slots.size() - 1;
+    const std::uint64_t high = SlotValue(hash, 0);
+    std::size_t slot = hash & mask;
+    while (_slots[slot] != Free && ((_slots[slot] ^ high) >> 32 != 0 || _entries[Index(slot)].key != key))
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+void SaveStore::CachedFile::Rebuild(std::size_t capacity) {
+    std::size_t size = 16;
+    while (size < capacity * 2)
+        size *= 2;
+    _slots.assign(size, Free);
+    for (std::size_t i = 0; i < _entries.size(); ++i)
+        if (!_entries[i].erased)
+            _slots[SlotOf(_entries[i].key, _entries[i].hash)] = SlotValue(_entries[i].hash, i);
+}
+
+void SaveStore::CachedFile::Reserve(std::size_t count) {
+    _entries.reserve(count);
+    if (count * 2 > _slots.size())
+        Rebuild(count);
+}
+
 const Value* SaveStore::CachedFile::Find(std::string_view key) const {
-    const auto found = _index.find(key);
-    return found == _index.end() ? nullptr : &_entries[found->second].value;
+    if (_count == 0)
+        return nullptr;
+    const std::size_t slot = SlotOf(key, std::hash<std::string_view>()(key));
+    return _slots[slot] == Free ? nullptr : &_entries[Index(slot)].value;
 }
 
 void SaveStore::CachedFile::Set(std::string_view key, Value entry) {
-    if (const auto found = _index.find(key); found != _index.end()) {
-        _entries[found->second].value = std::move(entry);
+    const std::size_t hash = std::hash<std::string_view>()(key);
+    if ((_count + 1) * 2 > _slots.size())
+        Rebuild(std::max<std::size_t>(_count + 1, _count * 2));
+    const std::size_t slot = SlotOf(key, hash);
+    if (_slots[slot] != Free) {
+        _entries[Index(slot)].value = std::move(entry);
         return;
     }
-    _index.emplace(key, _entries.size());
-    _entries.push_back({std::string(key), std::move(entry)});
+    _slots[slot] = SlotValue(hash, _entries.size());
+    _entries.push_back({std::string(key), std::move(entry), hash});
+    ++_count;
 }
 
 bool SaveStore::CachedFile::Erase(std::string_view key) {
-    const auto found = _index.find(key);
-    if (found == _index.end())
+    if (_count == 0)
         return false;
-    Entry& entry = _entries[found->second];
-    entry.erased = true;
-    entry.value = Value();
-    _index.erase(found);
-    if (++_holes > _index.size()) {
+    std::size_t slot = SlotOf(key, std::hash<std::string_view>()(key));
+    if (_slots[slot] == Free)
+        return false;
+    Entry& erased = _entries[Index(slot)];
+    erased.erased = true;
+    erased.value = Value();
+    --_count;
+    if (++_holes > _count) {
         std::erase_if(_entries, [](const Entry& each) { return each.erased; });
-        for (std::size_t i = 0; i < _entries.size(); ++i)
-            _index.find(_entries[i].key)->second = i;
         _holes = 0;
+        Rebuild(_count);
+        return true;
     }
+    // Each entry after it in the run moves back into the gap unless its home lies between the gap and itself.
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t next = (slot + 1) & mask; _slots[next] != Free; next = (next + 1) & mask) {
+        const std::size_t home = _entries[Index(next)].hash & mask;
+        if (((next - home) & mask) >= ((next - slot) & mask)) {
+            _slots[slot] = _slots[next];
+            slot = next;
+        }
+    }
+    _slots[slot] = Free;
     return true;
 }
 
 bool SaveStore::CachedFile::EraseIf(const std::function<bool(const std::string& key)>& which) {
-    const std::size_t before = _index.size();
+    const std::size_t before = _count;
     std::erase_if(_entries, [&](const Entry& entry) { return entry.erased || which(entry.key); });
-    _index.clear();
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-        _index.emplace(_entries[i].key, i);
+    _count = _entries.size();
     _holes = 0;
-    return _index.size() != before;
+    Rebuild(_count);
+    return _count != before;
 }
 
 std::vector<std::string> SaveStore::CachedFile::Keys() const {
     std::vector<std::string> keys;
-    keys.reserve(_index.size());
+    keys.reserve(_count);
     for (const Entry& entry : _entries)
         if (!entry.erased)
             keys.push_back(entry.key);
@@ -83,7 +128,7 @@ std::string SaveStore::CachedFile::Dump() const {
             text.append(separator).append(Value(entry.key).Dump()).append(": ").append(entry.value.Dump(true, 1));
             separator = ",\n  ";
         }
-    text += _index.empty() ? "}\n" : "\n}\n";
+    text += _count == 0 ? "}\n" : "\n}\n";
     return text;
 }
 
@@ -92,6 +137,7 @@ void SaveStore::CacheFile(const std::string& path) {
     try {
         Value entries = Value::Parse(text);
         CachedFile file;
+        file.Reserve(entries.Keys().size());
         for (std::size_t i = 0; i < entries.Keys().size(); ++i) {
             Within(entries.Keys()[i], [&] { entries[i].At("value"); });
             file.Set(entries.Keys()[i], std::move(entries[i]));

@@ -2,7 +2,7 @@
 
 #include "engine/store/SaveAdapter.h"
 
-#include <unordered_map>
+#include <cstdint>
 
 namespace Engine {
 
@@ -67,12 +67,7 @@ public:
     bool Read(const std::string& path, std::string_view key, const std::function<void(const Value&)>& read) const;
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
-
-    /// Entries by key, found by hash and kept in their order.
+    /// Entries by key, kept in their order and found by hash.
     class CachedFile {
     public:
         const Value* Find(std::string_view key) const;
@@ -81,7 +76,8 @@ private:
         /// True when any was erased.
         bool EraseIf(const std::function<bool(const std::string& key)>& which);
         std::vector<std::string> Keys() const;
-        std::size_t Count() const { return _index.size(); }
+        std::size_t Count() const { return _count; }
+        void Reserve(std::size_t count);
         /// The file's text.
         std::string Dump() const;
 
@@ -91,13 +87,26 @@ private:
         struct Entry {
             std::string key;
             Value value;
+            std::size_t hash = 0;
             bool erased = false;
         };
+        // A slot holds the top half of the key's hash over an entry's index, so that most misses read no entry.
+        static constexpr std::uint64_t Free = UINT64_MAX;
+        static std::uint64_t SlotValue(std::size_t hash, std::size_t index) {
+            return (static_cast<std::uint64_t>(hash) & 0xffff'ffff'0000'0000) | index;
+        }
 
-        // An erased entry stays as a hole until the holes outnumber the rest.
+        std::size_t Index(std::size_t slot) const { return _slots[slot] & 0xffff'ffff; }
+        /// Where the key is, or the free slot where it would go.
+        std::size_t SlotOf(std::string_view key, std::size_t hash) const;
+        /// Makes room for that many entries, and indexes the live ones anew.
+        void Rebuild(std::size_t capacity);
+
+        // An erased entry stays as a hole until the holes outnumber the rest. The slots, by linear probing, hold the
+        // indices of the live entries and are never more than half full.
         std::vector<Entry> _entries;
-        std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> _index;
-        std::size_t _holes = 0;
+        std::vector<std::uint64_t> _slots;
+        std::size_t _count = 0, _holes = 0;
     };
 
     static std::string TypeName(const std::type_info& type);

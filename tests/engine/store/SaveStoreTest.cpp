@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 using testing::ElementsAre;
 
 namespace {
@@ -79,6 +81,35 @@ TEST(SaveStore, KeysKeepTheirOrderThroughManyDeletionsAndAFileIsWrittenAsARecord
         store.DeleteKey(path, key);
     ASSERT_TRUE(store.Store(path));
     EXPECT_EQ(stage.Files().Read(path), "{}\n");
+}
+
+TEST(SaveStore, EveryKeyIsFoundAfterAnyMixOfWritesAndDeletions) {
+    Testing::Stage stage;
+    const std::string path = stage.DataFolder() + "/save.json";
+    auto& store = Engine::Service<Engine::SaveStore>();
+    std::mt19937 random(7);
+    std::map<std::string, int> model;
+    std::vector<std::string> order; // first writes, in order, of the keys still there
+    for (int step = 0; step < 20'000; ++step) {
+        const std::string key = std::to_string(random() % 3'000);
+        if (random() % 3 == 0) {
+            store.DeleteKey(path, key);
+            if (model.erase(key))
+                std::erase(order, key);
+        } else {
+            store.Save(path, key, step);
+            if (!model.contains(key))
+                order.push_back(key);
+            model[key] = step;
+        }
+        if (step % 5'000 == 4'999) {
+            ASSERT_EQ(store.Keys(path), order);
+            for (int k = 0; k < 3'000; ++k) {
+                const auto found = model.find(std::to_string(k));
+                ASSERT_EQ(Number(store, path, std::to_string(k)), found == model.end() ? -1 : found->second) << k;
+            }
+        }
+    }
 }
 
 TEST(SaveStore, ANewFolderAppearsWithItsFileOrNotAtAll) {
