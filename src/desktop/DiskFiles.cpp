@@ -45,6 +45,15 @@ Engine::Files::Kind DiskFiles::KindOf(const std::string& path) {
     return fs::is_directory(status) ? Kind::Folder : Kind::File;
 }
 
+bool DiskFiles::IsLink(const std::string& path) {
+    std::error_code code;
+    const fs::file_status status = fs::symlink_status(path, code);
+    if (status.type() == fs::file_type::not_found)
+        return false;
+    Check(code, "examine", path);
+    return fs::is_symlink(status);
+}
+
 std::string DiskFiles::Read(const std::string& path) {
     const OpenFile file(path, O_RDONLY);
     Check(file.descriptor >= 0, "read", path);

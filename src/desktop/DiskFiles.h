@@ -7,6 +7,7 @@ namespace Desktop {
 class DiskFiles : public Engine::Files {
 public:
     Kind KindOf(const std::string& path) override;
+    bool IsLink(const std::string& path) override;
     std::string Read(const std::string& path) override;
     void Write(const std::string& path, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;

@@ -5,6 +5,7 @@
 #include "game/core/Blackboard.h"
 #include "game/core/SceneManager.h"
 #include "game/saves/SaveManager.h"
+#include "game/screens/profiles/ProfileEditionMenu.h"
 #include "support/Monkey.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <set>
 #include <thread>
 
 using namespace Quorvel;
@@ -120,6 +122,67 @@ TEST(Sturdiness, KilledAtAnyMomentTheProfileLoadsAndContinues) {
         ContinueFromTheTitle(stage);
         EXPECT_EQ(stage.TakeErrors(), "") << "round " << round;
     }
+}
+
+TEST(Sturdiness, KilledWhileChildrenMakeProfilesNoneIsNamelessOrLost) {
+    Stage stage(Stage::Bundled);
+    std::mt19937 random(Setting("QUORVEL_MONKEY_SEED", 0));
+    const std::string product = stage.DataFolder() + "/Quorvel_fear";
+    int kills = 0, losses = 0, made = 0;
+    for (int round = 0; round < Setting("QUORVEL_KILLS", 6) && !HasFailure(); ++round) {
+        stage.Files().Remove(product);
+        stage.Restart(round);
+        stage.StartIn("Menus");
+        stage.Run("frames 3\ntap Beat/Start\nseconds 0.5\ntap \"Slot 1\"\nseconds 0.5");
+        int done[2];
+        ASSERT_EQ(pipe(done), 0);
+        const pid_t player = fork();
+        if (player == 0) {
+            // One child after another types a name and confirms it; each one confirmed is reported.
+            close(done[0]);
+            try {
+                auto& editor = stage.Get<ProfileEditionMenu>();
+                for (int child = 0;; ++child) {
+                    stage.Get<SaveManager>().EmptyProfile();
+                    editor.SetPseudo(fmt::format("kid{}", child));
+                    editor.SaveProfile();
+                    if (write(done[1], &child, sizeof child) != sizeof child)
+                        std::_Exit(EXIT_FAILURE);
+                }
+            } catch (const std::exception&) {
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+        close(done[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 60'000));
+        kill(player, SIGKILL);
+        int status = 0;
+        waitpid(player, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        int confirmed = 0;
+        for (int child = 0; read(done[0], &child, sizeof child) == sizeof child;)
+            confirmed = child + 1;
+        close(done[0]);
+        ++kills;
+        made += confirmed;
+
+        stage.Restart();
+        stage.StartIn("Menus");
+        stage.Frames(3);
+        std::set<std::string> names;
+        bool lost = false;
+        for (const Profile& profile : stage.Get<SaveManager>().Profiles()) {
+            lost = lost || profile.Avatar.Name.empty() || !names.insert(profile.Avatar.Name).second;
+            EXPECT_THAT(profile.Avatar.Name, testing::StartsWith("kid")) << "round " << round;
+        }
+        for (int child = 0; child < confirmed; ++child)
+            lost = lost || !names.contains(fmt::format("kid{}", child));
+        lost = lost || names.size() > static_cast<std::size_t>(confirmed) + 1;
+        losses += lost;
+        EXPECT_FALSE(lost) << "round " << round << ": " << confirmed << " confirmed, " << names.size() << " found";
+        EXPECT_EQ(stage.TakeErrors(), "") << "round " << round;
+    }
+    fmt::print("{} kills while {} profiles were made: {} lost something\n", kills, made, losses);
 }
 
 TEST(Sturdiness, GoingRoundTheScenesLeavesMemoryAndObjectsFlat) {

@@ -34,6 +34,8 @@ std::string TestFiles::Read(const std::string& path) {
 
 void TestFiles::Write(const std::string& path, std::string_view bytes) {
     ++writeCount;
+    if (watch)
+        watch(path, bytes);
     DiskFiles::Write(path, failAfter == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
     Count(path);
 }

@@ -20,6 +20,8 @@ public:
     /// Counts down with each operation; the one that finds it at 0 fails, a write after half its bytes.
     int failAfter = -1;
     int writeCount = 0;
+    /// Sees every write, before it happens.
+    std::function<void(const std::string& path, std::string_view bytes)> watch;
 
 private:
     void Count(const std::string& path);

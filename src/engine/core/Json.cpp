@@ -81,8 +81,12 @@ Value Value::Parse(std::string_view json) {
 }
 
 std::string Value::Dump(bool indented) const {
+    return Dump(indented, 0);
+}
+
+std::string Value::Dump(bool indented, int level) const {
     std::string out;
-    DumpTo(out, indented ? 0 : -1);
+    DumpTo(out, indented ? level : -1);
     return out;
 }
 

@@ -36,6 +36,8 @@ public:
     static Value Parse(std::string_view json);
     /// JSON text: one line, or indented. A reference is written as its object's name.
     std::string Dump(bool indented = false) const;
+    /// Indented as it would be `level` records deep.
+    std::string Dump(bool indented, int level) const;
 
     Kind GetKind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::Null; }

@@ -35,10 +35,44 @@ std::vector<std::string> Files::ListTree(const std::string& folder) {
     return paths;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0; };
+        const unsigned char lead = byte(i);
+        std::size_t length = 1;
+        unsigned char low = 0x80, high = 0xbf; // the range of the second byte
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            low = lead == 0xe0 ? 0xa0 : 0x80;  // no overlong forms
+            high = lead == 0xed ? 0x9f : 0xbf; // no surrogates
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            low = lead == 0xf0 ? 0x90 : 0x80;
+            high = lead == 0xf4 ? 0x8f : 0xbf; // nothing past U+10FFFF
+        } else {
+            return false;
+        }
+        if (byte(i + 1) < low || byte(i + 1) > high)
+            return false;
+        for (std::size_t k = 2; k < length; ++k)
+            if (byte(i + k) < 0x80 || byte(i + k) > 0xbf)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
 bool IsPlainName(std::string_view name) {
     const auto isUnsafe = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\' || c == ':'; };
+    // A name that is no valid UTF-8 could not be written into a save and read back the same.
     return !name.empty() && name != "." && name != ".." && name.size() <= 200 &&
-           std::none_of(name.begin(), name.end(), isUnsafe);
+           std::none_of(name.begin(), name.end(), isUnsafe) && IsValidUtf8(name);
 }
 
 } // namespace Engine

@@ -13,7 +13,9 @@ public:
 
     virtual ~Files() = default;
 
+    /// What a symbolic link leads to; `IsLink` tells the link itself.
     virtual Kind KindOf(const std::string& path) = 0;
+    virtual bool IsLink(const std::string& path) = 0;
     virtual std::string Read(const std::string& path) = 0;
     /// Creates or replaces the file, and returns once its bytes are on the disk.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
@@ -38,7 +40,8 @@ public:
     std::vector<std::string> ListTree(const std::string& folder);
 };
 
-/// Whether the text names one entry of a folder and can lead nowhere else.
+/// Whether the text names one entry of a folder, can lead nowhere else and is valid UTF-8.
 bool IsPlainName(std::string_view name);
+bool IsValidUtf8(std::string_view text);
 
 } // namespace Engine

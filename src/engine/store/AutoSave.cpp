@@ -62,11 +62,11 @@ AutoSaveManager::Loaded AutoSaveManager::Load(const std::string& path) {
     Loaded loaded;
     const bool isSaved = Service<SaveStore>().Read(path, _key, [&](const Value& objects) {
         _heldPath = path;
-        loaded = Restore(objects);
+        loaded = Restore(objects, path);
     });
     if (!isSaved && !_heldPath.empty() && _heldPath != path && _firstState.IsList()) {
         _heldPath.clear();
-        for (const Ref<SceneObject>& standIn : Restore(_firstState).created)
+        for (const Ref<SceneObject>& standIn : Restore(_firstState, path).created)
             Destroy(*standIn);
     }
     return loaded;
@@ -94,34 +94,76 @@ Value AutoSaveManager::Capture() const {
     return objects;
 }
 
-AutoSaveManager::Loaded AutoSaveManager::Restore(const Value& objects) {
+const Value* AutoSaveManager::FirstStateOf(const Value& savedRef, const Value* componentRef) const {
+    if (!_firstState.IsList())
+        return nullptr;
+    for (const Value& object : _firstState.AsList()) {
+        if (!(object.At("ref") == savedRef))
+            continue;
+        if (!componentRef)
+            return &object;
+        for (const Value& part : object.At("components").AsList())
+            if (part.At("ref") == *componentRef)
+                return &part.At("value");
+        return nullptr;
+    }
+    return nullptr;
+}
+
+AutoSaveManager::Loaded AutoSaveManager::Restore(const Value& objects, std::string_view path) const {
     const auto& store = Service<SaveStore>();
     Loaded loaded{static_cast<int>(objects.AsList().size()), {}};
-    const auto restore = [&](const Value& saved) {
+    // Each entry, and each part of one, is read on its own: a damaged part keeps the state it had as authored,
+    // and the rest still comes back, so the next save loses nothing that could be read.
+    for (std::size_t i = 0; i < objects.Size(); ++i) {
+        const Value& saved = objects[i];
+        std::vector<std::string> damage;
+        const auto attempt = [&](const std::string& place, const auto& step) {
+            try {
+                Within(place, step);
+                return true;
+            } catch (const Error& failure) {
+                damage.emplace_back(failure.what());
+                return false;
+            }
+        };
+        const std::string entry = fmt::format("{}[{}]", _key, i);
         SaveReader reader;
         Ref<SceneObject> object;
-        FromValue(saved, object, reader);
-        if (!object) {
-            loaded.created.emplace_back(NewObject(saved.At("name").AsText()));
-            return;
+        const bool identified = attempt(entry, [&] { FromValue(saved, object, reader); });
+        if (identified && !object) {
+            attempt(entry, [&] { loaded.created.emplace_back(NewObject(saved.At("name").AsText())); });
+        } else if (identified) {
+            const Value* first = FirstStateOf(saved.At("ref"), nullptr);
+            const Value* parts = saved.Find("components");
+            if (parts && !parts->IsList())
+                attempt(entry + ".components", [&] { parts->AsList(); });
+            for (std::size_t j = 0; parts && parts->IsList() && j < parts->Size(); ++j) {
+                const Value& part = (*parts)[j];
+                const std::string place = fmt::format("{}.components[{}]", entry, j);
+                Ref<Component> component;
+                attempt(place, [&] {
+                    FromValue(part, component, reader);
+                    if (!component)
+                        return;
+                    const Value& value = part.At("value");
+                    const Value* authored = first ? FirstStateOf(saved.At("ref"), &part.At("ref")) : nullptr;
+                    const SaveAdapter adapter = store.AdapterOf(*component);
+                    adapter.ReadComponent(value, *component, [&](std::string_view member, const Error& failure) {
+                        damage.push_back(fmt::format("{}.value.{}", place, failure.what()));
+                        if (const Value* original = authored ? authored->Find(member) : nullptr)
+                            adapter.ReadComponent(Value::Record().Set(member, *original), *component);
+                    });
+                });
+            }
+            bool active = object->IsActive();
+            if (!attempt(entry + ".active", [&] { active = saved.At("active").AsBool(); }) && first)
+                active = first->At("active").AsBool();
+            object->SetActive(active);
         }
-        for (const Value& part : saved.At("components").AsList()) {
-            Ref<Component> component;
-            FromValue(part, component, reader);
-            if (component)
-                store.AdapterOf(*component).ReadComponent(part.At("value"), *component);
-        }
-        object->SetActive(saved.At("active").AsBool());
-    };
-    try {
-        for (std::size_t i = 0; i < objects.Size(); ++i)
-            Within(i, [&] { restore(objects[i]); });
-    } catch (...) {
-        // A damaged entry ends the restore, and the stand-ins made before it would be left in the scene.
-        for (const Ref<SceneObject>& standIn : loaded.created)
-            if (standIn)
-                Destroy(*standIn);
-        throw;
+        if (!damage.empty())
+            Log::Error("{}: {}{}", path, damage.front(),
+                       damage.size() > 1 ? fmt::format(" (and {} more in that entry)", damage.size() - 1) : "");
     }
     return loaded;
 }

@@ -43,7 +43,10 @@ public:
 private:
     void OnValidate() override;
     Value Capture() const;
-    static Loaded Restore(const Value& objects);
+    /// A damaged entry is logged, naming the file, and costs only what cannot be read.
+    Loaded Restore(const Value& objects, std::string_view path) const;
+    /// The remembered entry of an object, or the value of one of its components.
+    const Value* FirstStateOf(const Value& savedRef, const Value* componentRef) const;
 
     std::string _key;
     Value _firstState;

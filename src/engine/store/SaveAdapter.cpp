@@ -36,6 +36,21 @@ void SaveAdapter::ReadComponent(const Value& stored, Object& object) const {
                 Within(member->name, [&] { member->Apply(object, &stored[i], reader); });
 }
 
+void SaveAdapter::ReadComponent(
+    const Value& stored, Object& object,
+    const std::function<void(std::string_view member, const Error& failure)>& damaged) const {
+    SaveReader reader;
+    for (std::size_t i = 0; i < stored.Keys().size(); ++i)
+        for (const Member* member : _members)
+            if (member->name == stored.Keys()[i]) {
+                try {
+                    Within(member->name, [&] { member->Apply(object, &stored[i], reader); });
+                } catch (const Error& failure) {
+                    damaged(member->name, failure);
+                }
+            }
+}
+
 Handle SaveReader::Reference(const Value& value, const Wanted& wanted) {
     Authored* found = Service<Content>().FindBySaveId(value.At("ref").AsInteger());
     const Object* narrowed = found ? found->Narrow(wanted) : nullptr;

@@ -17,6 +17,9 @@ public:
     Value WriteComponent(const Object& object) const;
     /// In the stored order. Unknown members are skipped, and missing ones keep their values.
     void ReadComponent(const Value& stored, Object& object) const;
+    /// The same, except that a member that does not read keeps its value and is handed to `damaged`.
+    void ReadComponent(const Value& stored, Object& object,
+                       const std::function<void(std::string_view member, const Error& failure)>& damaged) const;
 
 private:
     const TypeInfo* _type;

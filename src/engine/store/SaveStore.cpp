@@ -4,6 +4,8 @@
 #include "engine/host/Host.h"
 #include "engine/render/Picture.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -24,13 +26,123 @@ SaveAdapter SaveStore::AdapterOf(const Object& object) const {
     return SaveAdapter(Service<Types>().Get(Service<Types>().NameOf(object)));
 }
 
+std::size_t SaveStore::CachedFile::SlotOf(std::string_view key, std::size_t hash) const {
+    const std::size_t mask = _slots.size() - 1;
+    const std::uint64_t high = SlotValue(hash, 0);
+    std::size_t slot = hash & mask;
+    while (_slots[slot] != Free && ((_slots[slot] ^ high) >> 32 != 0 || _entries[Index(slot)].key != key))
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+void SaveStore::CachedFile::Rebuild(std::size_t capacity) {
+    std::size_t size = 16;
+    while (size < capacity * 2)
+        size *= 2;
+    _slots.assign(size, Free);
+    for (std::size_t i = 0; i < _entries.size(); ++i)
+        if (!_entries[i].erased)
+            _slots[SlotOf(_entries[i].key, _entries[i].hash)] = SlotValue(_entries[i].hash, i);
+}
+
+void SaveStore::CachedFile::Reserve(std::size_t count) {
+    _entries.reserve(count);
+    if (count * 2 > _slots.size())
+        Rebuild(count);
+}
+
+const Value* SaveStore::CachedFile::Find(std::string_view key) const {
+    if (_count == 0)
+        return nullptr;
+    const std::size_t slot = SlotOf(key, std::hash<std::string_view>()(key));
+    return _slots[slot] == Free ? nullptr : &_entries[Index(slot)].value;
+}
+
+void SaveStore::CachedFile::Set(std::string_view key, Value entry) {
+    const std::size_t hash = std::hash<std::string_view>()(key);
+    if ((_count + 1) * 2 > _slots.size())
+        Rebuild(std::max<std::size_t>(_count + 1, _count * 2));
+    const std::size_t slot = SlotOf(key, hash);
+    if (_slots[slot] != Free) {
+        _entries[Index(slot)].value = std::move(entry);
+        return;
+    }
+    _slots[slot] = SlotValue(hash, _entries.size());
+    _entries.push_back({std::string(key), std::move(entry), hash});
+    ++_count;
+}
+
+bool SaveStore::CachedFile::Erase(std::string_view key) {
+    if (_count == 0)
+        return false;
+    std::size_t slot = SlotOf(key, std::hash<std::string_view>()(key));
+    if (_slots[slot] == Free)
+        return false;
+    Entry& erased = _entries[Index(slot)];
+    erased.erased = true;
+    erased.value = Value();
+    --_count;
+    if (++_holes > _count) {
+        std::erase_if(_entries, [](const Entry& each) { return each.erased; });
+        _holes = 0;
+        Rebuild(_count);
+        return true;
+    }
+    // Each entry after it in the run moves back into the gap unless its home lies between the gap and itself.
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t next = (slot + 1) & mask; _slots[next] != Free; next = (next + 1) & mask) {
+        const std::size_t home = _entries[Index(next)].hash & mask;
+        if (((next - home) & mask) >= ((next - slot) & mask)) {
+            _slots[slot] = _slots[next];
+            slot = next;
+        }
+    }
+    _slots[slot] = Free;
+    return true;
+}
+
+bool SaveStore::CachedFile::EraseIf(const std::function<bool(const std::string& key)>& which) {
+    const std::size_t before = _count;
+    std::erase_if(_entries, [&](const Entry& entry) { return entry.erased || which(entry.key); });
+    _count = _entries.size();
+    _holes = 0;
+    Rebuild(_count);
+    return _count != before;
+}
+
+std::vector<std::string> SaveStore::CachedFile::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_count);
+    for (const Entry& entry : _entries)
+        if (!entry.erased)
+            keys.push_back(entry.key);
+    return keys;
+}
+
+std::string SaveStore::CachedFile::Dump() const {
+    // As the record of all entries would be written, one entry at a time.
+    std::string text = "{";
+    const char* separator = "\n  ";
+    for (const Entry& entry : _entries)
+        if (!entry.erased) {
+            text.append(separator).append(Value(entry.key).Dump()).append(": ").append(entry.value.Dump(true, 1));
+            separator = ",\n  ";
+        }
+    text += _count == 0 ? "}\n" : "\n}\n";
+    return text;
+}
+
 void SaveStore::CacheFile(const std::string& path) {
     const std::string text = GetHost().GetFiles().Read(path);
     try {
         Value entries = Value::Parse(text);
-        for (std::size_t i = 0; i < entries.Keys().size(); ++i)
+        CachedFile file;
+        file.Reserve(entries.Keys().size());
+        for (std::size_t i = 0; i < entries.Keys().size(); ++i) {
             Within(entries.Keys()[i], [&] { entries[i].At("value"); });
-        _files[path] = {std::move(entries)};
+            file.Set(entries.Keys()[i], std::move(entries[i]));
+        }
+        _files[path] = std::move(file);
     } catch (const Error& failure) {
         throw Error("{}: {}", path, failure.what());
     }
@@ -41,9 +153,34 @@ bool SaveStore::Store(const std::string& path) {
     if (found == _files.end() || !found->second.changed)
         return true;
     try {
-        WriteWithFolder(path, found->second.entries.Dump(true) + "\n");
+        WriteWithFolder(path, found->second.Dump());
     } catch (const Error& failure) {
         Log::Error("The save {} was not written: {}", path, failure.what());
+        return false;
+    }
+    found->second.changed = false;
+    return true;
+}
+
+bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& staging) {
+    const auto found = _files.find(path);
+    if (found == _files.end())
+        return true;
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = path.substr(0, slash);
+    Files& files = GetHost().GetFiles();
+    try {
+        files.Remove(staging); // what an interrupted write left
+        files.MakeFolder(staging);
+        files.Write(staging + path.substr(slash), found->second.Dump());
+        files.MakeFolder(folder.substr(0, folder.rfind('/')));
+        files.Rename(staging, folder);
+    } catch (const Error& failure) {
+        Log::Error("The save {} was not written: {}", path, failure.what());
+        try {
+            files.Remove(staging);
+        } catch (const Error&) { // NOLINT(bugprone-empty-catch): the next write clears it
+        }
         return false;
     }
     found->second.changed = false;
@@ -72,11 +209,20 @@ std::optional<Picture> SaveStore::LoadImage(const std::string& path) {
 }
 
 std::vector<std::string> SaveStore::Keys(const std::string& path) const {
-    return IsCached(path) ? _files.at(path).entries.Keys() : std::vector<std::string>();
+    return IsCached(path) ? _files.at(path).Keys() : std::vector<std::string>();
+}
+
+std::size_t SaveStore::KeyCount(const std::string& path) const {
+    return IsCached(path) ? _files.at(path).Count() : 0;
 }
 
 void SaveStore::DeleteKey(const std::string& path, std::string_view key) {
-    if (const auto found = _files.find(path); found != _files.end() && found->second.entries.Erase(key))
+    if (const auto found = _files.find(path); found != _files.end() && found->second.Erase(key))
+        found->second.changed = true;
+}
+
+void SaveStore::DeleteKeys(const std::string& path, const std::function<bool(const std::string& key)>& which) {
+    if (const auto found = _files.find(path); found != _files.end() && found->second.EraseIf(which))
         found->second.changed = true;
 }
 
@@ -86,15 +232,16 @@ void SaveStore::Put(const std::string& path, std::string_view key, std::string t
     Value entry = Value::Record();
     entry.Set("type", std::move(type)).Set("value", std::move(value));
     CachedFile& file = _files[path];
-    if (const Value* old = file.entries.Find(key); old && *old == entry)
+    if (const Value* old = file.Find(key); old && *old == entry)
         return;
-    file.entries.Set(key, std::move(entry));
+    file.Set(key, std::move(entry));
     file.changed = true;
 }
 
 bool SaveStore::Read(const std::string& path, std::string_view key,
                      const std::function<void(const Value&)>& read) const {
-    const Value* entry = IsCached(path) ? _files.at(path).entries.Find(key) : nullptr;
+    const auto file = _files.find(path);
+    const Value* entry = file != _files.end() ? file->second.Find(key) : nullptr;
     if (!entry)
         return false;
     try {

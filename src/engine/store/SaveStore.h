@@ -2,6 +2,8 @@
 
 #include "engine/store/SaveAdapter.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 struct Picture;
@@ -21,6 +23,9 @@ public:
     void CacheFile(const std::string& path);
     /// Writes the copy safely if it has changed. A failure is logged, leaves the old file whole and gives false.
     bool Store(const std::string& path);
+    /// For a file whose folder does not exist yet: writes it in `staging` and moves that folder into place, so that
+    /// the folder appears with the file in it or not at all. A failure is logged and gives false.
+    bool StoreInNewFolder(const std::string& path, const std::string& staging);
     /// With everything in it, and the copies of its files.
     void DeleteFolder(const std::string& folder);
 
@@ -29,8 +34,12 @@ public:
     /// Empty when there is no such file.
     static std::optional<Picture> LoadImage(const std::string& path);
 
+    /// In the order in which they were first written. A key is held once: of one read twice, the last value wins.
     std::vector<std::string> Keys(const std::string& path) const;
+    std::size_t KeyCount(const std::string& path) const;
     void DeleteKey(const std::string& path, std::string_view key);
+    /// Every key for which `which` is true, at once.
+    void DeleteKeys(const std::string& path, const std::function<bool(const std::string& key)>& which);
 
     /// An asset or component is written through its adapter; a `Ref` as a reference.
     template <class T>
@@ -58,9 +67,46 @@ public:
     bool Read(const std::string& path, std::string_view key, const std::function<void(const Value&)>& read) const;
 
 private:
-    struct CachedFile {
-        Value entries = Value::Record();
+    /// Entries by key, kept in their order and found by hash.
+    class CachedFile {
+    public:
+        const Value* Find(std::string_view key) const;
+        void Set(std::string_view key, Value entry);
+        bool Erase(std::string_view key);
+        /// True when any was erased.
+        bool EraseIf(const std::function<bool(const std::string& key)>& which);
+        std::vector<std::string> Keys() const;
+        std::size_t Count() const { return _count; }
+        void Reserve(std::size_t count);
+        /// The file's text.
+        std::string Dump() const;
+
         bool changed = false;
+
+    private:
+        struct Entry {
+            std::string key;
+            Value value;
+            std::size_t hash = 0;
+            bool erased = false;
+        };
+        // A slot holds the top half of the key's hash over an entry's index, so that most misses read no entry.
+        static constexpr std::uint64_t Free = UINT64_MAX;
+        static std::uint64_t SlotValue(std::size_t hash, std::size_t index) {
+            return (static_cast<std::uint64_t>(hash) & 0xffff'ffff'0000'0000) | index;
+        }
+
+        std::size_t Index(std::size_t slot) const { return _slots[slot] & 0xffff'ffff; }
+        /// Where the key is, or the free slot where it would go.
+        std::size_t SlotOf(std::string_view key, std::size_t hash) const;
+        /// Makes room for that many entries, and indexes the live ones anew.
+        void Rebuild(std::size_t capacity);
+
+        // An erased entry stays as a hole until the holes outnumber the rest. The slots, by linear probing, hold the
+        // indices of the live entries and are never more than half full.
+        std::vector<Entry> _entries;
+        std::vector<std::uint64_t> _slots;
+        std::size_t _count = 0, _holes = 0;
     };
 
     static std::string TypeName(const std::type_info& type);

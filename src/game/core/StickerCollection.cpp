@@ -12,8 +12,7 @@ void Sticker::Describe(Engine::Type<Sticker>& type) {
 
 void StickerCollection::Describe(Engine::Type<StickerCollection>& type) {
     type.Field("_availableStickers", &StickerCollection::_availableStickers)
-        .Property("_collection", &StickerCollection::_collection,
-                  [](StickerCollection& self, const Collection& saved) { self._collection = saved; })
+        .Property("_collection", &StickerCollection::_collection, &StickerCollection::ReadCollection)
         .Property("Stickers", &StickerCollection::Stickers)
         .Property("ObtainedCount", &StickerCollection::ObtainedCount)
         .Property("ObtainableCount", &StickerCollection::ObtainableCount)
@@ -50,6 +49,24 @@ int StickerCollection::ObtainedCount() const {
 void StickerCollection::Reset() {
     for (auto& entry : _collection)
         entry.second = false;
+}
+
+void StickerCollection::ReadCollection(const Engine::Value& saved) {
+    // Each flag is read on its own: a damaged one costs only its sticker, which is then not obtained.
+    Collection collection;
+    std::vector<std::string> damaged;
+    for (std::size_t i = 0; i < saved.Keys().size(); ++i) {
+        if (saved[i].GetKind() == Engine::Value::Kind::Bool)
+            collection[saved.Keys()[i]] = saved[i].AsBool();
+        else
+            damaged.push_back(saved.Keys()[i]);
+    }
+    _collection = std::move(collection);
+    CheckIntegrity();
+    if (damaged.size() == 1)
+        throw Engine::Error("{}: expected true or false", damaged.front());
+    if (!damaged.empty())
+        throw Engine::Error("{} and {} more: expected true or false", damaged.front(), damaged.size() - 1);
 }
 
 void StickerCollection::CheckIntegrity() {

@@ -40,6 +40,8 @@ private:
 
     void OnValidate() override;
     void OnLoad() override { CheckIntegrity(); }
+    /// Keeps every flag that reads; throws afterwards, naming the ones that do not.
+    void ReadCollection(const Engine::Value& saved);
 
     std::vector<Engine::Ref<Sticker>> _availableStickers;
     Collection _collection;

@@ -18,6 +18,17 @@ namespace {
 constexpr const char* CreationKey = "File created";
 constexpr const char* MenusKey = "sc_0-01_Menus";
 
+/// Printable whatever its bytes: those outside ASCII as \xNN.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= ' ' && static_cast<unsigned char>(c) < 0x7f)
+            out += c;
+        else
+            out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+    return out;
+}
+
 } // namespace
 
 void SaveManager::Describe(Engine::Type<SaveManager>& type) {
@@ -79,21 +90,41 @@ bool SaveManager::CanLoad() {
 }
 
 Profile* SaveManager::SetProfile(const std::string& profileGuid) {
+    return Select(profileGuid, nullptr);
+}
+
+Profile* SaveManager::CreateProfile(const Avatar& avatar) {
+    return Select({}, &avatar);
+}
+
+Profile* SaveManager::Select(const std::string& profileGuid, const Avatar* avatar) {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it may be our own, about to change
     const std::string guid = profileGuid;
+    if (!IsBlank(guid) && !Engine::IsValidUtf8(guid)) {
+        Log::Error("'{}' cannot be a profile: its name is not valid UTF-8, so its save could not be read back",
+                   Escaped(guid));
+        return nullptr;
+    }
     if (!IsBlank(guid) && !Engine::IsPlainName(guid)) {
         Log::Error("'{}' cannot be a profile: it is not a plain folder name", guid);
+        return nullptr;
+    }
+    if (!IsBlank(guid) && IsLinked(ProductPath() + "/" + guid)) {
+        Log::Error("'{}' cannot be a profile: its folder is a symbolic link, and a save is never written through one",
+                   ProductPath() + "/" + guid);
         return nullptr;
     }
     SaveToFile();
     Deselect();
     _profileGuid = IsBlank(guid) ? "Invalid_GUID" : guid;
     try {
-        if (CanLoad() && !IsBlank(guid)) {
+        if (!avatar && CanLoad() && !IsBlank(guid)) {
             ReadProfile();
         } else {
             Log::Info("New save created automatically for the profile '{}'", guid);
             _profileGuid = _currentProfile.emplace(guid).Guid;
+            if (avatar)
+                _currentProfile->UpdateAvatar(*avatar);
             CreateSave(*_currentProfile);
             if (Engine::AutoSaveManager* manager = _currentProfile ? AutoSave() : nullptr)
                 manager->Load(SavePath()); // finds nothing, and so takes back what the last child did
@@ -124,7 +155,10 @@ void SaveManager::CreateSave(const Profile& profile) {
     }
     SaveToCache(CreationKey, Engine::GetHost().LocalTime());
     SaveToCache(Profile::FormatID(profile.Guid), profile);
-    SaveToFile();
+    if (Engine::GetHost().GetFiles().KindOf(DirectoryPath()) != Engine::Files::Kind::Missing)
+        SaveToFile();
+    else // the folder appears with its save in it, or not at all: an empty one would be listed as a nameless child
+        Store().StoreInNewFolder(SavePath(), ProductPath() + ".new");
 }
 
 void SaveManager::Deselect() {
@@ -154,6 +188,8 @@ std::vector<Profile> SaveManager::Profiles() {
     const std::string remembered = _profileGuid;
     for (const std::string& name : files.List(ProductPath()))
         Engine::Guarded(this, [&] {
+            if (IsLinked(ProductPath() + "/" + name))
+                return Log::Warning("{} is a symbolic link, and is no profile", ProductPath() + "/" + name);
             if (!IsBlank(name) && files.IsFolder(ProductPath() + "/" + name))
                 if (const Profile* profile = SetProfile(name))
                     profiles.push_back(*profile);
@@ -170,13 +206,24 @@ void SaveManager::SaveProfile() {
         SaveToCache(Profile::FormatID(_profileGuid), *_currentProfile);
 }
 
+bool SaveManager::IsLinked(const std::string& folder) {
+    return Engine::GetHost().GetFiles().IsLink(folder);
+}
+
+bool SaveManager::CanWrite() const {
+    if (!IsLinked(DirectoryPath()))
+        return true;
+    Log::Error("The save {} was not written: its folder has become a symbolic link", SavePath());
+    return false;
+}
+
 bool SaveManager::SaveToFile() {
-    return !_currentProfile || !CacheLoaded() || Store().Store(SavePath());
+    return !_currentProfile || !CacheLoaded() || (CanWrite() && Store().Store(SavePath()));
 }
 
 void SaveManager::SaveSceneData() {
     Engine::AutoSaveManager* manager = AutoSave();
-    if (!manager || !_currentProfile)
+    if (!manager || !_currentProfile || !CanWrite())
         return;
     Log::Info("Saving scene {}'s data", manager->Owner().GetScene()->Name());
     manager->Save(SavePath());
@@ -187,7 +234,8 @@ void SaveManager::LoadSceneData() {
         Engine::AutoSaveManager* manager = AutoSave();
         if (manager)
             manager->RememberFirstState();
-        if (!CanLoad() || !manager || !_currentProfile)
+        // Without a profile there is no file to look for, and nothing to warn about.
+        if (!_currentProfile || !CanLoad() || !manager)
             return;
         Log::Info("Loading scene {}'data", manager->Owner().GetScene()->Name());
         const auto loaded = manager->Load(SavePath());
@@ -203,10 +251,10 @@ void SaveManager::LoadSceneData() {
 }
 
 void SaveManager::ResetGameData() {
-    for (const std::string& key : Store().Keys(SavePath()))
-        if (key != Profile::FormatID(_profileGuid) && key != CreationKey && key != MenusKey &&
-            key != StickerCollection::ID)
-            Store().DeleteKey(SavePath(), key);
+    const std::string profileKey = Profile::FormatID(_profileGuid);
+    Store().DeleteKeys(SavePath(), [&](const std::string& key) {
+        return key != profileKey && key != CreationKey && key != MenusKey && key != StickerCollection::ID;
+    });
     SaveToFile();
 }
 

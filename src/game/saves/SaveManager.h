@@ -31,6 +31,8 @@ public:
     /// Selects the profile, creating it if need be; a blank GUID makes a new one.
     /// Null, and logged, for a save that cannot be read or a GUID that is no plain folder name.
     Profile* SetProfile(const std::string& profileGuid);
+    /// Selects a new profile with that avatar, written to the disk whole in one go.
+    Profile* CreateProfile(const Avatar& avatar);
     void EmptyProfile();
     /// The current one, if any.
     void DeleteProfile();
@@ -73,9 +75,13 @@ private:
     void OnValidate() override;
     void OnCreate() override;
     bool CacheExists() const { return Store().IsCached(SavePath()); }
-    bool CacheLoaded() const { return !Store().Keys(SavePath()).empty(); }
+    bool CacheLoaded() const { return Store().KeyCount(SavePath()) > 0; }
     void ReadProfile();
+    Profile* Select(const std::string& profileGuid, const Avatar* avatar);
     void CreateSave(const Profile& profile);
+    static bool IsLinked(const std::string& folder);
+    /// False, and logged, when the profile's folder has become a symbolic link since it was selected.
+    bool CanWrite() const;
     void Deselect();
 
     std::string _profileGuid;

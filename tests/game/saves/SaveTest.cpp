@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using namespace Quorvel;
 using testing::HasSubstr;
 
@@ -49,6 +51,17 @@ protected:
     void Replace(const std::string& profile, const std::string& from, const std::string& to) {
         std::string text = FileOf(profile);
         stage.Files().Write(PathOf(profile), text.replace(text.find(from), from.size(), to));
+    }
+    /// Changes the saved objects of the room.
+    void Damage(const std::string& profile, const std::function<void(Engine::Value& objects)>& change) {
+        Engine::Value file = Engine::Value::Parse(FileOf(profile));
+        const auto& keys = file.Keys();
+        const auto room = std::find(keys.begin(), keys.end(), "sc_Room") - keys.begin();
+        Engine::Value entry = file[room];
+        Engine::Value objects = entry.At("value");
+        change(objects);
+        file.Set("sc_Room", entry.Set("value", objects));
+        stage.Files().Write(PathOf(profile), file.Dump(true));
     }
     std::string Listed() {
         std::string guids;
@@ -226,6 +239,128 @@ TEST_F(Saves, QuittingInMidInteractionWritesNothing) {
     const std::string before = FileOf("ann");
     stage.Run("call ScriptableFloat.Value 9\ncall Blackboard.SetStateBusy\nquit");
     EXPECT_EQ(FileOf("ann"), before);
+}
+
+TEST_F(Saves, ADamagedEntryCostsOnlyWhatCannotBeReadAndTheNextSaveKeepsTheRest) {
+    Play("ann");
+    stage.Run(R"(call ball:Transform.position [1, 2]
+                 call ball:SceneObject.SetActive false
+                 call cat:Transform.position [3, 4]
+                 quit)");
+    Damage("ann", [](Engine::Value& objects) {
+        Engine::Value ball = objects[0], cat = objects[1];
+        Engine::Value part = ball.At("components")[0];
+        part.Set("value", Engine::Value::Record().Set("position", "nowhere"));
+        ball.Set("components", Engine::Value::List().Append(part));
+        objects[0] = ball;
+        objects[1] = cat.Set("active", "yes");
+    });
+
+    Play("ann");
+    const std::string errors = stage.TakeErrors();
+    EXPECT_THAT(errors,
+                testing::MatchesRegex("[^\n]*GameData.json: sc_Room\\[0\\].components\\[0\\].value.position: [^\n]*\n"
+                                      "[^\n]*GameData.json: sc_Room\\[1\\].active: [^\n]*\n"));
+    // The damaged parts are as authored; everything else came back.
+    const char* restored = R"(expect ball:Transform.position [0, 0, 0]
+                              expect ball:SceneObject.active false
+                              expect cat:Transform.position [3, 4, 0]
+                              expect cat:SceneObject.active true)";
+    stage.Run(restored);
+    stage.Run("call SaveManager.SaveSceneData\nquit");
+    Play("ann");
+    stage.Run(restored);
+    EXPECT_EQ(stage.TakeErrors(), "");
+}
+
+TEST_F(Saves, ADamagedStickerFlagCostsOnlyThatSticker) {
+    Play("ann");
+    stage.Run(R"(call StickerCollection.Obtain "data/stickers.json#moon"
+                 call StickerCollection.Obtain "data/stickers.json#star"
+                 quit)");
+    Replace("ann", R"("moon": true)", R"("moon": "yes")");
+    Play("ann");
+    stage.Run(R"(expect StickerCollection._collection {"moon": false, "star": true})");
+    EXPECT_THAT(stage.TakeErrors(),
+                testing::MatchesRegex("[^\n]*GameData.json: StickerCollection[^\n]*moon: expected true or false\n"));
+    stage.Run("call StickerCollection.Obtain \"data/stickers.json#moon\"\nexpect StickerCollection.ObtainedCount 2");
+}
+
+TEST_F(Saves, ANameThatCouldNotComeBackExactlyIsNoProfile) {
+    Play("ann");
+    const std::string broken = "bob\xff", folder = stage.DataFolder() + "/Quorvel_fear/" + broken;
+    EXPECT_EQ(stage.Get<SaveManager>().SetProfile(broken), nullptr);
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("bob\\xff' cannot be a profile: its name is not valid UTF-8"));
+    EXPECT_FALSE(stage.Files().IsFolder(folder));
+    stage.Run("expect SaveManager._profileGuid \"ann\"");
+
+    stage.Files().MakeFolder(folder);
+    EXPECT_EQ(Listed(), "ann ");
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("UTF-8"));
+    EXPECT_TRUE(stage.Files().List(folder).empty());
+}
+
+TEST_F(Saves, NothingIsWrittenThroughALinkedProfileFolderNorDeletedBeyondIt) {
+    namespace fs = std::filesystem;
+    Play("ann");
+    Play("bob");
+    stage.Run("quit");
+    const std::string product = stage.DataFolder() + "/Quorvel_fear", outside = stage.DataFolder() + "/outside";
+    const std::string kept = FileOf("bob");
+    fs::rename(product + "/bob", outside);
+    fs::create_directory_symlink(outside, product + "/bob");
+    fs::create_directory_symlink(outside, product + "/link");
+
+    Play("ann");
+    EXPECT_EQ(Listed(), "ann ");
+    EXPECT_THAT(stage.TakeWarnings(), testing::AllOf(HasSubstr(product + "/bob is a symbolic link"),
+                                                     HasSubstr(product + "/link is a symbolic link")));
+    EXPECT_EQ(stage.Get<SaveManager>().SetProfile("link"), nullptr);
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("symbolic link"));
+    stage.Run("expect SaveManager._profileGuid \"ann\"");
+
+    // A folder that becomes a link while its profile is selected.
+    fs::remove(product + "/bob");
+    fs::rename(outside, product + "/bob");
+    stage.Run("call SaveManager.SetProfile \"bob\"\ncall GameManager.LoadProfile");
+    fs::rename(product + "/bob", outside);
+    fs::create_directory_symlink(outside, product + "/bob");
+    stage.Run("call ScriptableFloat.Value 9\ncall SaveManager.SaveToFile\ncall SaveManager.DeleteProfile");
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("symbolic link"));
+    EXPECT_EQ(stage.Files().Read(outside + "/GameData.json"), kept);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(product + "/bob")));
+}
+
+TEST_F(Saves, AStartWithoutAProfileLooksForNoSave) {
+    stage.Restart();
+    stage.Start();
+    stage.Run("call SceneManager.Load \"scenes/Room.json\"\nuntil SceneManager.IsLoading false");
+    EXPECT_THAT(stage.TakeWarnings(), testing::Not(HasSubstr("Unable to load")));
+    stage.Run("call SaveManager.SetProfile \"ann\"\ncall SceneManager.Load \"scenes/Room.json\"\n"
+              "until SceneManager.IsLoading false");
+    EXPECT_EQ(stage.TakeErrors(), "");
+}
+
+TEST_F(Saves, ANewProfileIsOnTheDiskWholeOrNotAtAllWhicheverOperationFails) {
+    const std::string product = stage.DataFolder() + "/Quorvel_fear";
+    bool failed = true;
+    for (int operation = 0; failed; ++operation) {
+        stage.Files().Remove(product);
+        Play("ann");
+        stage.Run("call SaveManager.EmptyProfile");
+        stage.Files().failAfter = operation;
+        stage.Get<SaveManager>().CreateProfile({"zoé"});
+        failed = std::exchange(stage.Files().failAfter, -1) < 0;
+        stage.TakeErrors();
+
+        stage.Restart();
+        stage.Start();
+        const std::vector<Profile> profiles = stage.Get<SaveManager>().Profiles();
+        EXPECT_EQ(profiles.size(), failed ? 1u : 2u) << operation;
+        for (const Profile& profile : profiles)
+            EXPECT_EQ(profile.Avatar.Name, profile.Guid == "ann" ? "" : "zoé") << operation;
+        EXPECT_EQ(stage.TakeErrors(), "");
+    }
 }
 
 } // namespace

@@ -78,6 +78,21 @@ TEST_F(ProfilesTest, AValidatedNameSurvivesACrashAndABlankOneCannotBeValidated) 
     EXPECT_EQ(Text("Slot 1/Name"), "éloïse");
 }
 
+TEST_F(ProfilesTest, ANewProfileReachesTheDiskWithItsNameInItsFirstWrite) {
+    std::vector<std::string> saves; // what each write of a save would leave, if it were the last
+    stage.Files().watch = [&](const std::string& path, std::string_view bytes) {
+        if (path.find("GameData.json") != std::string::npos)
+            saves.emplace_back(bytes);
+    };
+    Tap({"Beat/Start", "Slot 1"});
+    stage.Run("type Zoé");
+    Tap({"Frame/Done"});
+    stage.Files().watch = nullptr;
+    ASSERT_FALSE(saves.empty());
+    for (const std::string& save : saves)
+        EXPECT_THAT(save, HasSubstr(R"("Name": "zoé")"));
+}
+
 TEST_F(ProfilesTest, CarouselsGoRoundAndBackingOutOrRefusingToDeleteChangesNothing) {
     AddProfile("ada");
     Tap({"Beat/Start", "Profiles/View/Edit", "Edit 1", "Animals/Previous", "Colours/Previous"});

@@ -79,8 +79,9 @@ void ProfileEditionMenu::ScrollBackground(int increment) {
 
 void ProfileEditionMenu::SaveProfile() {
     _avatarDisplay->GetAvatar().Name = _pseudo;
+    // A new profile goes to the disk with its name, so that no moment leaves a nameless one there.
     if (!Saver().CurrentProfile())
-        Saver().SetProfile({});
+        Saver().CreateProfile(_avatarDisplay->GetAvatar());
     Saver().RequireProfile().UpdateAvatar(_avatarDisplay->GetAvatar());
     Saver().SaveProfile();
     GameManager::Instance()->LoadProfile();

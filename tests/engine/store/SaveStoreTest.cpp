@@ -1,0 +1,155 @@
+#include "engine/store/SaveStore.h"
+#include "engine/host/Files.h"
+#include "engine/host/Host.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+using testing::ElementsAre;
+
+namespace {
+
+std::string Entry(int value) {
+    return fmt::format(R"({{"type": "int", "value": {}}})", value);
+}
+
+int Number(Engine::SaveStore& store, const std::string& path, std::string_view key) {
+    int value = -1;
+    store.LoadInto(path, key, value);
+    return value;
+}
+
+TEST(SaveStore, AKeyReadTwiceKeepsItsPlaceAndTheLastValueAndIsWrittenOnce) {
+    Testing::Stage stage;
+    const std::string path = stage.DataFolder() + "/save.json";
+    stage.Files().MakeFolder(stage.DataFolder());
+    stage.Files().Write(path, fmt::format(R"({{"a": {}, "b": {}, "a": {}, "c": {}, "b": {}}})", Entry(1), Entry(2),
+                                          Entry(3), Entry(4), Entry(5)));
+    auto& store = Engine::Service<Engine::SaveStore>();
+    store.CacheFile(path);
+    EXPECT_THAT(store.Keys(path), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(Number(store, path, "a"), 3);
+    EXPECT_EQ(Number(store, path, "b"), 5);
+
+    store.Save(path, "d", 6);
+    ASSERT_TRUE(store.Store(path));
+    const std::string text = stage.Files().Read(path);
+    EXPECT_EQ(text.find(R"("a")"), text.rfind(R"("a")"));
+    EXPECT_EQ(text.find(R"("b")"), text.rfind(R"("b")"));
+    store.DeleteFolder(stage.DataFolder()); // the copy goes, and the file is read again
+    stage.Files().MakeFolder(stage.DataFolder());
+    stage.Files().Write(path, text);
+    store.CacheFile(path);
+    EXPECT_THAT(store.Keys(path), ElementsAre("a", "b", "c", "d"));
+    EXPECT_EQ(Number(store, path, "a") * 10 + Number(store, path, "d"), 36);
+}
+
+TEST(SaveStore, KeysKeepTheirOrderThroughManyDeletionsAndAFileIsWrittenAsARecord) {
+    Testing::Stage stage;
+    const std::string path = stage.DataFolder() + "/save.json";
+    auto& store = Engine::Service<Engine::SaveStore>();
+    Engine::Value record = Engine::Value::Record();
+    for (int i = 0; i < 100; ++i) {
+        store.Save(path, std::to_string(i), i);
+        record.Set(std::to_string(i), Engine::Value::Record().Set("type", "int").Set("value", i));
+    }
+    // Two of every three go, in an order that leaves holes everywhere; one comes back, at the end.
+    for (int i = 99; i >= 0; --i)
+        if (i % 3 != 0) {
+            store.DeleteKey(path, std::to_string(i));
+            record.Erase(std::to_string(i));
+        }
+    store.Save(path, "50", 50);
+    record.Set("50", Engine::Value::Record().Set("type", "int").Set("value", 50));
+    store.DeleteKey(path, "missing");
+    EXPECT_EQ(store.Keys(path), record.Keys());
+    EXPECT_EQ(store.KeyCount(path), 35u);
+    ASSERT_TRUE(store.Store(path));
+    EXPECT_EQ(stage.Files().Read(path), record.Dump(true) + "\n");
+
+    store.DeleteKeys(path, [](const std::string& key) { return key.size() == 1; });
+    for (const std::string& key : std::vector(record.Keys()))
+        if (key.size() == 1)
+            record.Erase(key);
+    EXPECT_EQ(store.Keys(path), record.Keys());
+    store.Save(path, "0", 0);
+    EXPECT_EQ(store.Keys(path).back(), "0");
+
+    for (const std::string& key : store.Keys(path))
+        store.DeleteKey(path, key);
+    ASSERT_TRUE(store.Store(path));
+    EXPECT_EQ(stage.Files().Read(path), "{}\n");
+}
+
+TEST(SaveStore, EveryKeyIsFoundAfterAnyMixOfWritesAndDeletions) {
+    Testing::Stage stage;
+    const std::string path = stage.DataFolder() + "/save.json";
+    auto& store = Engine::Service<Engine::SaveStore>();
+    std::mt19937 random(7);
+    std::map<std::string, int> model;
+    std::vector<std::string> order; // first writes, in order, of the keys still there
+    for (int step = 0; step < 20'000; ++step) {
+        const std::string key = std::to_string(random() % 3'000);
+        if (random() % 3 == 0) {
+            store.DeleteKey(path, key);
+            if (model.erase(key))
+                std::erase(order, key);
+        } else {
+            store.Save(path, key, step);
+            if (!model.contains(key))
+                order.push_back(key);
+            model[key] = step;
+        }
+        if (step % 5'000 == 4'999) {
+            ASSERT_EQ(store.Keys(path), order);
+            for (int k = 0; k < 3'000; ++k) {
+                const auto found = model.find(std::to_string(k));
+                ASSERT_EQ(Number(store, path, std::to_string(k)), found == model.end() ? -1 : found->second) << k;
+            }
+        }
+    }
+}
+
+TEST(SaveStore, ANewFolderAppearsWithItsFileOrNotAtAll) {
+    Testing::Stage stage;
+    const std::string folder = stage.DataFolder() + "/saves/child", path = folder + "/save.json";
+    const std::string staging = stage.DataFolder() + "/saves.new";
+    auto& store = Engine::Service<Engine::SaveStore>();
+    store.Save(path, "a", 1);
+    Engine::Files& files = stage.Files();
+    files.MakeFolder(staging + "/left"); // by an earlier run that was stopped
+    for (int operation = 0;; ++operation) {
+        stage.Files().failAfter = operation;
+        const bool stored = store.StoreInNewFolder(path, staging);
+        const bool failed = std::exchange(stage.Files().failAfter, -1) < 0;
+        EXPECT_EQ(stored, !failed);
+        EXPECT_EQ(files.IsFolder(folder), files.IsFile(path)) << operation;
+        if (stored)
+            break;
+        EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr(path));
+    }
+    EXPECT_FALSE(files.IsFolder(staging));
+    EXPECT_EQ(Number(store, path, "a"), 1);
+}
+
+TEST(Files, APlainNameIsOneEntryOfValidUtf8) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"ann", true},
+        {"Zoé-2", true},
+        {"\xe6\x97\xa5\xf0\x9f\x98\x80", true},
+        {"", false},
+        {"..", false},
+        {"a/b", false},
+        {"ann\xff", false},          // a byte that is never UTF-8
+        {"\xc3", false},             // cut short
+        {"\xc0\xaf", false},         // an overlong "/"
+        {"\xed\xa0\x80", false},     // a surrogate
+        {"\xf4\x90\x80\x80", false}, // past U+10FFFF
+    };
+    for (const auto& [name, plain] : cases)
+        EXPECT_EQ(Engine::IsPlainName(name), plain) << name;
+}
+
+} // namespace
