@@ -35,36 +35,38 @@ std::vector<std::string> Files::ListTree(const std::string& folder) {
     return paths;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = [&](std::size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0; };
-        const unsigned char lead = byte(i);
-        std::size_t length = 1;
-        unsigned char low = 0x80, high = 0xbf; // the range of the second byte
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            low = lead == 0xe0 ? 0xa0 : 0x80;  // no overlong forms
-            high = lead == 0xed ? 0x9f : 0xbf; // no surrogates
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            low = lead == 0xf0 ? 0x90 : 0x80;
-            high = lead == 0xf4 ? 0x8f : 0xbf; // nothing past U+10FFFF
-        } else {
-            return false;
-        }
-        if (byte(i + 1) < low || byte(i + 1) > high)
-            return false;
-        for (std::size_t k = 2; k < length; ++k)
-            if (byte(i + k) < 0x80 || byte(i + k) > 0xbf)
-                return false;
-        i += length;
+std::size_t Utf8CharacterLength(std::string_view text) {
+    const auto byte = [text](std::size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0U; };
+    if (text.empty())
+        return 0;
+    const unsigned lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xbf; // the range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : low;   // no overlong forms
+        high = lead == 0xed ? 0x9f : high; // no surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : low;
+        high = lead == 0xf4 ? 0x8f : high; // nothing past U+10FFFF
+    } else {
+        return 0;
     }
+    for (std::size_t at = 1; at < length; ++at, low = 0x80, high = 0xbf)
+        if (byte(at) < low || byte(at) > high)
+            return 0;
+    return length;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t length = 0; !text.empty(); text.remove_prefix(length))
+        if ((length = Utf8CharacterLength(text)) == 0)
+            return false;
     return true;
 }
 

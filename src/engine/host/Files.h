@@ -43,5 +43,8 @@ public:
 /// Whether the text names one entry of a folder, can lead nowhere else and is valid UTF-8.
 bool IsPlainName(std::string_view name);
 bool IsValidUtf8(std::string_view text);
+/// The length of the well-formed UTF-8 character that the text starts with: no stray or missing continuation bytes,
+/// no overlong form, no surrogate, nothing past U+10FFFF. 0 when there is none, or the text is empty.
+std::size_t Utf8CharacterLength(std::string_view text);
 
 } // namespace Engine

@@ -53,50 +53,16 @@ int SceneNumber(std::string_view sceneId) {
     return 0;
 }
 
-/// The length of the well-formed UTF-8 character at the start of a text that is not empty, or 0 when there is none:
-/// no stray or missing continuation bytes, no overlong forms, no surrogates, nothing beyond U+10FFFF.
-std::size_t CharacterLength(std::string_view text) {
-    const auto byte = [text](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0U; };
-    const unsigned lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned low = 0x80, high = 0xBF; // of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : low;
-        high = lead == 0xED ? 0x9F : high;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : low;
-        high = lead == 0xF4 ? 0x8F : high;
-    } else {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i, low = 0x80, high = 0xBF)
-        if (byte(i) < low || byte(i) > high)
-            return 0;
-    return length;
-}
-
 } // namespace
 
 bool CanNameProfile(std::string_view folder) {
-    for (std::size_t offset = 0; offset < folder.size();) {
-        const std::size_t length = CharacterLength(folder.substr(offset));
-        if (length == 0)
-            return false;
-        offset += length;
-    }
     return !Engine::Unicode::IsBlank(folder) && Engine::IsPlainName(folder);
 }
 
 std::string Printable(std::string_view text) {
     std::string printable;
     for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t length = CharacterLength(text.substr(offset));
+        const std::size_t length = Engine::Utf8CharacterLength(text.substr(offset));
         if (length == 0)
             printable += fmt::format("\\x{:02X}", static_cast<unsigned char>(text[offset++]));
         else
