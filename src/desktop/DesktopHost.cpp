@@ -19,8 +19,6 @@ void DesktopHost::Run(Engine::Runtime& runtime) {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
 
-    if (!_speaker.Problem().empty())
-        Engine::Log::Warning("playing without sound: {}", _speaker.Problem());
     SDL_SetWindowTitle(_display.Window(), Engine::Service<Engine::Content>().Game().name.c_str());
     for (Clock::time_point last = Clock::now(); !runtime.HasQuit();) {
         const Clock::time_point start = Clock::now();
@@ -38,6 +36,13 @@ double DesktopHost::FramePeriod() {
 }
 
 void DesktopHost::PumpEvents(Engine::Runtime& runtime) {
+    // Opening them takes a while, which the first frame does not wait for. Meanwhile the speaker keeps its sound.
+    if (_framesPumped++ == 1) {
+        _speaker.Open();
+        if (!_speaker.Problem().empty())
+            Engine::Log::Warning("playing without sound: {}", _speaker.Problem());
+        _input.OpenGamepads();
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             runtime.RequestQuit();

@@ -19,7 +19,8 @@ public:
 
     /// Runs frames until the game has quit.
     void Run(Engine::Runtime& runtime);
-    /// Takes what the window system has reported since the last frame.
+    /// Takes what the window system has reported since the last frame. After the first frame, it opens the sound
+    /// device and the gamepads.
     void PumpEvents(Engine::Runtime& runtime);
 
 private:
@@ -28,6 +29,7 @@ private:
     SdlDisplay _display;
     SdlSpeaker _speaker;
     SdlInput _input{_display, inputEvents};
+    int _framesPumped = 0;
 };
 
 } // namespace Desktop

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace Desktop {
@@ -57,12 +58,17 @@ bool DiskFiles::IsLink(const std::string& path) {
 std::string DiskFiles::Read(const std::string& path) {
     const OpenFile file(path, O_RDONLY);
     Check(file.descriptor >= 0, "read", path);
-    std::string bytes;
-    char chunk[1 << 16];
-    while (const ssize_t count = read(file.descriptor, chunk, sizeof chunk)) {
+    // Read straight into room for what the file holds now, and one byte more, to find its end at once.
+    struct stat status {};
+    std::string bytes(fstat(file.descriptor, &status) == 0 && status.st_size > 0 ? status.st_size + 1 : 1 << 16, '\0');
+    std::size_t filled = 0;
+    while (const ssize_t count = read(file.descriptor, bytes.data() + filled, bytes.size() - filled)) {
         Check(count > 0 || errno == EINTR, "read", path);
-        bytes.append(chunk, std::max<ssize_t>(count, 0));
+        filled += std::max<ssize_t>(count, 0);
+        if (filled == bytes.size())
+            bytes.resize(2 * bytes.size());
     }
+    bytes.resize(filled);
     return bytes;
 }
 
@@ -75,6 +81,28 @@ void DiskFiles::Write(const std::string& path, std::string_view bytes) {
         bytes.remove_prefix(std::max<ssize_t>(count, 0));
     }
     Check(fsync(file.descriptor) == 0 || errno == EINVAL, "write", path);
+}
+
+void DiskFiles::WriteSoon(const std::string& path, std::string_view bytes) {
+    // A name of its own, so that two games making the same file do not write into each other's.
+    std::string temporary = path + ".XXXXXX";
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    Check(descriptor >= 0, "write", path);
+    const auto fail = [&] {
+        const std::error_code code(errno, std::generic_category());
+        close(descriptor);
+        unlink(temporary.c_str());
+        Check(code, "write", path);
+    };
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR)
+            fail();
+        bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    }
+    if (rename(temporary.c_str(), path.c_str()) != 0)
+        fail();
+    close(descriptor);
 }
 
 void DiskFiles::Rename(const std::string& from, const std::string& to) {

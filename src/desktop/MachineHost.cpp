@@ -159,6 +159,13 @@ bool MachineHost::StartIfSignedBy(const std::string& program, const std::string&
     return true;
 }
 
+std::string UserFolder(const char* variable, const char* usual) {
+    if (const char* folder = std::getenv(variable); folder && *folder == '/')
+        return fmt::format("{}/quorvel", folder);
+    const char* home = std::getenv("HOME");
+    return home && *home ? fmt::format("{}/{}/quorvel", home, usual) : "";
+}
+
 std::string DefaultContentFolder() {
     namespace fs = std::filesystem;
     std::error_code ignored;

@@ -27,6 +27,9 @@ private:
 /// it is left out. Any other text between angle brackets stays as written.
 std::string FormatLogLine(Engine::LogLevel level, std::string_view text, bool forTerminal);
 
+/// Ours, in the user's folder that the variable names or else in the usual one. Empty when there is no home.
+std::string UserFolder(const char* variable, const char* usual);
+
 /// The bundled story: beside the program, or in the source tree that it was built from.
 std::string DefaultContentFolder();
 

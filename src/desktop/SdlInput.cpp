@@ -42,13 +42,18 @@ SdlInput::SdlInput(SdlDisplay& display, std::deque<InputEvent>& events) : _displ
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0"); // prompts show where a button is, not its letter
-    // Gamepads that are already plugged in are announced like any other. Without the subsystem, the pointer remains.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SdlInput::~SdlInput() {
     SetCursor({});
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (_gamepadsOpen)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::OpenGamepads() {
+    // Without the subsystem, the pointer remains.
+    if (!_gamepadsOpen)
+        _gamepadsOpen = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 void SdlInput::Handle(const SDL_Event& event) {

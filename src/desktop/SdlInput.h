@@ -17,6 +17,8 @@ public:
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
+    /// Gamepads that are already plugged in are then announced like any other.
+    void OpenGamepads();
     void Handle(const SDL_Event& event);
     void SetCursor(const Engine::Host::Cursor& cursor);
 
@@ -33,6 +35,7 @@ private:
     std::deque<Engine::InputEvent>& _events;
     std::optional<SDL_FingerID> _finger;
     SDL_Cursor* _cursor = nullptr;
+    bool _gamepadsOpen = false;
 };
 
 } // namespace Desktop

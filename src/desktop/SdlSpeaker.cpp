@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace Desktop {
 
 namespace {
@@ -25,7 +27,9 @@ void QuietSoundLibrary() {
 
 } // namespace
 
-SdlSpeaker::SdlSpeaker() {
+void SdlSpeaker::Open() {
+    if (std::exchange(_opened, true))
+        return;
     QuietSoundLibrary();
     SDL_AudioSpec format{};
     format.freq = Engine::MixRate;
@@ -34,16 +38,20 @@ SdlSpeaker::SdlSpeaker() {
     format.samples = 512;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (_device)
+    if (_device) {
+        SDL_QueueAudio(_device, _waiting.data(), static_cast<Uint32>(_waiting.size() * sizeof(float)));
         SDL_PauseAudioDevice(_device, 0);
-    else
+    } else {
         _problem = SDL_GetError();
+    }
+    _waiting = {};
 }
 
 SdlSpeaker::~SdlSpeaker() {
     if (_device)
         SDL_CloseAudioDevice(_device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_opened)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSpeaker::IsAlive() const {
@@ -55,7 +63,9 @@ std::optional<std::size_t> SdlSpeaker::QueuedFrames() {
 }
 
 void SdlSpeaker::Queue(std::span<const float> samples) {
-    if (IsAlive())
+    if (!_opened)
+        _waiting.insert(_waiting.end(), samples.begin(), samples.end());
+    else if (IsAlive())
         SDL_QueueAudio(_device, samples.data(), static_cast<Uint32>(samples.size_bytes()));
 }
 

@@ -16,25 +16,18 @@ Plays Quorvel in a window.
   --help          show this text
 )";
 
-/// Ours, in the user's folder that the variable names or else in the usual one. Empty when there is no home.
-std::string UserFolder(const char* variable, const char* usual) {
-    if (const char* folder = std::getenv(variable); folder && *folder == '/')
-        return fmt::format("{}/quorvel", folder);
-    const char* home = std::getenv("HOME");
-    return home && *home ? fmt::format("{}/{}/quorvel", home, usual) : "";
-}
-
 int Play(const Desktop::Arguments& arguments) {
     if (!arguments.Rest().empty())
         throw Engine::Error("unexpected argument {} (see --help)", arguments.Rest()[0]);
     Desktop::DesktopHost host(arguments.Has("--fullscreen"));
     host.contentFolder = arguments.Get("--content", Desktop::DefaultContentFolder());
-    host.dataFolder = arguments.Get("--data", UserFolder("XDG_DATA_HOME", ".local/share"));
+    host.dataFolder = arguments.Get("--data", Desktop::UserFolder("XDG_DATA_HOME", ".local/share"));
     if (host.dataFolder.empty())
         throw Engine::Error("HOME is not set: say where saves live with --data");
-    host.cacheFolder = UserFolder("XDG_CACHE_HOME", ".cache");
+    host.cacheFolder = Desktop::UserFolder("XDG_CACHE_HOME", ".cache");
     if (host.cacheFolder.empty())
         host.cacheFolder = host.dataFolder + "/cache";
+    host.drawingFolder = host.cacheFolder + "/drawings";
 
     Engine::Runtime runtime(host, host.UniqueBits());
     Quorvel::RegisterGame(runtime);

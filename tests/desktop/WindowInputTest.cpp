@@ -36,31 +36,39 @@ private:
     int _process = 0;
 };
 
-class Window : public testing::Test {
-protected:
-    void SetUp() override {
+/// The game in the window, not started yet.
+struct Game {
+    Game() {
         host.contentFolder = Desktop::DefaultContentFolder();
         host.dataFolder = data.Path();
         Quorvel::RegisterGame(runtime);
-        ASSERT_TRUE(runtime.Start("scenes/Workshop.json"));
-        ASSERT_TRUE(Soon([] { return PlayerController::Current() != nullptr; }));
+    }
+
+    void Frame() {
+        host.PumpEvents(runtime);
+        runtime.Frame(0.1f);
     }
 
     /// Runs frames until it holds.
     bool Soon(const std::function<bool()>& holds) {
-        for (int frame = 0; frame < 200 && !holds(); ++frame) {
-            host.PumpEvents(runtime);
-            runtime.Frame(0.1f);
-        }
+        for (int frame = 0; frame < 200 && !holds(); ++frame)
+            Frame();
         return holds();
     }
 
-    static float ChildX() { return PlayerController::Current()->GetTransform().Position().x; }
-
-    VirtualScreen screen;
     Desktop::TemporaryFolder data;
     Desktop::DesktopHost host{false};
     Runtime runtime{host, 0};
+};
+
+class Window : public testing::Test, private VirtualScreen, public Game {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(runtime.Start("scenes/Workshop.json"));
+        ASSERT_TRUE(Soon([] { return PlayerController::Current() != nullptr; }));
+    }
+
+    static float ChildX() { return PlayerController::Current()->GetTransform().Position().x; }
 };
 
 TEST_F(Window, AClickWalksTheChild) {
@@ -100,6 +108,24 @@ TEST_F(Window, AGamepadSteersEachTimeItIsPluggedInAndLetsGoWhenPulledOut) {
         EXPECT_TRUE(Soon([] { return !PlayerController::Current()->IsMoving(); }));
         EXPECT_LT(std::abs(ChildX() - start), 2.5f);
     }
+}
+
+TEST(WindowStart, TheSoundAndTheGamepadsOpenOnceTheFirstFrameIsShownAndFindAGamepadAlreadyPluggedIn) {
+    const VirtualScreen screen;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    {
+        Game game;
+        ASSERT_TRUE(game.runtime.Start("scenes/Workshop.json"));
+        game.Frame();
+        EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER));
+        game.host.PumpEvents(game.runtime);
+        EXPECT_TRUE(SDL_WasInit(SDL_INIT_AUDIO));
+        EXPECT_TRUE(game.Soon([&] { return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device)); }));
+    }
+    SDL_JoystickDetachVirtual(device);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-# The real program in a real window: it draws, it quits cleanly, it says why when it cannot start, and it says in one
-# line that it plays without sound when there is no sound device.
+# The real program in a real window: it draws and keeps its drawings in the user's cache, it quits cleanly, it says why
+# when it cannot start, and it says in one line that it plays without sound when there is no sound device.
 set -u
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
@@ -9,6 +9,7 @@ soon() { for _ in {1..600}; do "$@" && return; sleep 0.1; done; return 1; }
 Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$folder" 3>"$folder/display" 2>/dev/null &
 soon test -s "$folder/display" || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$folder/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+export XDG_CACHE_HOME=$folder/cache # for the drawings that it keeps
 
 ./quorvel --data "$folder/data" --scene scenes/Missing.json 2>"$folder/log" && fail "a missing scene was no failure"
 grep -q '^error: .*scenes/Missing.json' "$folder/log" || fail "the missing scene was not named"
@@ -20,6 +21,7 @@ soon colourful || fail "nothing was drawn"
 kill -TERM $game # which reaches the game as closing its window does
 wait $game || fail "it quit with $?"
 ! grep -q '^error: ' "$folder/log" || fail "it logged an error"
+compgen -G "$folder/cache/quorvel/drawings/*.pixels" >/dev/null || fail "it kept no drawing in the user's cache"
 
 # Without a sound device it says so once, and the sound library's own account of the failure stays unprinted.
 SDL_AUDIODRIVER=alsa AUDIODEV=nowhere ./quorvel --data "$folder/data" 2>"$folder/log" &

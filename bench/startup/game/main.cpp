@@ -9,6 +9,8 @@ int main() {
     Desktop::DesktopHost host(false);
     host.contentFolder = Desktop::DefaultContentFolder();
     host.dataFolder = "no-saves";
+    host.cacheFolder = Desktop::UserFolder("XDG_CACHE_HOME", ".cache");
+    host.drawingFolder = host.cacheFolder + "/drawings";
     Engine::Runtime runtime(host, 0);
     Quorvel::RegisterGame(runtime);
     runtime.AddStep(Engine::Phase::Draw, [] {

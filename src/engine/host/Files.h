@@ -35,6 +35,9 @@ public:
 
     /// Writes under a temporary name and renames: whatever happens, the path holds the old bytes or the new.
     void WriteSafely(const std::string& path, std::string_view bytes);
+    /// The same for what can be made again, without waiting for the disk: after a power cut the file may be
+    /// missing or damaged. Several threads may call it, and `Read`, at once, and two games may write one path.
+    virtual void WriteSoon(const std::string& path, std::string_view bytes) { WriteSafely(path, bytes); }
 
     /// The paths, from `folder`, of every file below it, sorted. None when it is missing.
     std::vector<std::string> ListTree(const std::string& folder);

@@ -54,8 +54,9 @@ public:
     /// What the player has done and the game has yet to take, oldest first.
     std::deque<InputEvent> inputEvents;
     std::string contentFolder, dataFolder;
-    std::string cacheFolder; // for what can be fetched again; it may not exist yet
-    std::string language;    // the code of the one that the player prefers, if known
+    std::string cacheFolder;   // for what can be fetched again; it may not exist yet
+    std::string drawingFolder; // where drawings rasterised once wait for the next start; none when empty
+    std::string language;      // the code of the one that the player prefers, if known
     Platform platform = Platform::Linux;
 };
 

@@ -1,10 +1,15 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/host/Files.h"
 #include "engine/host/Host.h"
+
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 namespace Engine {
@@ -50,7 +55,58 @@ std::vector<Color32> Resampled(const Picture& picture, int width, int height) {
     return out;
 }
 
+// A kept drawing: this, then its pixels as they go to the display.
+struct KeptHeader {
+    static constexpr std::array<char, 8> Mark{'Q', 'r', 'v', 'D', 'r', 'a', 'w', '1'};
+
+    std::array<char, 8> mark;
+    std::uint64_t key;
+    std::uint32_t width, height;
+    std::uint64_t checksum;
+};
+
+constexpr std::uint64_t HashStart = 14695981039346656037ULL, HashFactor = 1099511628211ULL;
+
+std::uint64_t Hash(std::string_view bytes, std::uint64_t hash = HashStart) {
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * HashFactor;
+    return hash;
+}
+
+/// Eight bytes a step, for megabytes of pixels.
+std::uint64_t Checksum(std::string_view bytes) {
+    std::uint64_t hash = HashStart;
+    for (std::size_t at = 0; at < bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, std::min<std::size_t>(8, bytes.size() - at));
+        hash = std::rotl((hash ^ word) * HashFactor, 31);
+    }
+    return hash;
+}
+
+/// What the pixels depend on: the drawing's text, its size and scale, and the library that draws it.
+std::uint64_t KeyOf(std::string_view svg, PixelRect area, float scale) {
+    const SDL_version* library = IMG_Linked_Version();
+    return Hash(fmt::format("{}x{}@{}/{}.{}.{}", area.width, area.height, std::bit_cast<std::uint32_t>(scale),
+                            library->major, library->minor, library->patch),
+                Hash(svg));
+}
+
+/// Whether the file holds the drawing that the header describes, undamaged.
+bool IsWhole(std::string_view file, const KeptHeader& expected) {
+    KeptHeader header{};
+    if (file.size() != sizeof header + std::size_t{expected.width} * expected.height * sizeof(Color32))
+        return false;
+    std::memcpy(&header, file.data(), sizeof header);
+    return header.mark == expected.mark && header.key == expected.key && header.width == expected.width &&
+           header.height == expected.height && header.checksum == Checksum(file.substr(sizeof header));
+}
+
 } // namespace
+
+Color32* TextureCache::Job::Pixels() {
+    return reinterpret_cast<Color32*>(kept.data() + sizeof(KeptHeader));
+}
 
 void TextureCache::BeginFrame(float pixelScale) {
     _pixelScale = pixelScale;
@@ -115,23 +171,51 @@ Texture::Raster& TextureCache::AddRaster(Texture& texture, float scale) {
     return rasters.emplace_back(Texture::Raster{id, scale, _frame, extent});
 }
 
-void TextureCache::Render(Job& job) {
+void TextureCache::Render(Job& job, const std::string& folder) {
     const int width = job.area.width, height = job.area.height;
     if (job.texture->_svg.empty()) {
         job.pixels = Resampled(job.texture->_picture, width, height);
         return;
     }
-    job.pixels.resize(static_cast<std::size_t>(width) * height);
+    const KeptHeader expected{KeptHeader::Mark, folder.empty() ? 0 : KeyOf(job.texture->_svg, job.area, job.scale),
+                              static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 0};
+    const std::string path = folder.empty() ? "" : fmt::format("{}/{:016x}.pixels", folder, expected.key);
+    if (!path.empty()) {
+        try {
+            if (GetHost().GetFiles().IsFile(path))
+                job.kept = GetHost().GetFiles().Read(path);
+        } catch (const Error&) {
+            job.kept.clear(); // it is drawn anew
+        }
+        if (!job.kept.empty() && IsWhole(job.kept, expected))
+            return;
+        if (!job.kept.empty())
+            job.damage = path;
+    }
+
+    job.kept.assign(sizeof expected + static_cast<std::size_t>(width) * height * sizeof(Color32), '\0');
+    Color32* pixels = job.Pixels();
     try {
         // The drawing hangs from its top left, and the library's own rounding may leave it a pixel larger.
         const Picture drawn = Picture::DrawSvg(job.texture->_svg, job.scale);
         for (int y = 1; y <= std::min(height, drawn.height); ++y) {
             const Color32* row = &drawn.pixels[static_cast<std::size_t>(drawn.height - y) * drawn.width];
             std::transform(row, row + std::min(width, drawn.width),
-                           &job.pixels[static_cast<std::size_t>(height - y) * width], Premultiplied);
+                           &pixels[static_cast<std::size_t>(height - y) * width], Premultiplied);
         }
     } catch (const std::exception& failure) {
         job.failure = failure.what();
+        return;
+    }
+    if (path.empty())
+        return;
+    KeptHeader header = expected;
+    header.checksum = Checksum(std::string_view(job.kept).substr(sizeof header));
+    std::memcpy(job.kept.data(), &header, sizeof header);
+    try {
+        GetHost().GetFiles().WriteSoon(path, job.kept);
+    } catch (const Error& failure) {
+        job.unkept = failure.what();
     }
 }
 
@@ -141,10 +225,22 @@ void TextureCache::Flush() {
     // A new scene asks for dozens at once, and they share nothing. The workers end before this returns.
     std::sort(_jobs.begin(), _jobs.end(),
               [](const Job& a, const Job& b) { return a.area.width * a.area.height > b.area.width * b.area.height; });
+    if (const std::string& folder = GetHost().drawingFolder; folder != _folder) {
+        _folder = folder;
+        _usesFolder = !folder.empty();
+        try {
+            if (_usesFolder)
+                GetHost().GetFiles().MakeFolder(folder);
+        } catch (const Error& failure) {
+            Log::Warning("drawings are not kept for the next start: {}", failure.what());
+            _usesFolder = false;
+        }
+    }
+    const std::string& folder = _usesFolder ? _folder : std::string();
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < _jobs.size(); i = next++)
-            Render(_jobs[i]);
+            Render(_jobs[i], folder);
     };
     {
         std::vector<std::jthread> workers;
@@ -152,10 +248,14 @@ void TextureCache::Flush() {
             workers.emplace_back(work);
         work();
     }
-    for (const Job& job : std::exchange(_jobs, {})) {
+    for (Job& job : std::exchange(_jobs, {})) {
         if (!job.failure.empty())
             Log::Error("{}.svg: {}", job.texture->Name(), job.failure);
-        GetHost().GetDisplay().UpdateTexture(job.id, job.area, job.pixels.data());
+        if (!job.damage.empty())
+            Log::Warning("{}.svg: the copy kept in {} was damaged, and is made anew", job.texture->Name(), job.damage);
+        if (!job.unkept.empty() && std::exchange(_usesFolder, false))
+            Log::Warning("drawings are not kept for the next start: {}", job.unkept);
+        GetHost().GetDisplay().UpdateTexture(job.id, job.area, job.kept.empty() ? job.pixels.data() : job.Pixels());
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// Keeps each texture on the display at the sizes it is drawn at.
+/// Keeps each texture on the display at the sizes it is drawn at. A drawing, once rasterised, is also kept in the
+/// host's drawing folder, by its text and its size, for the next start.
 class TextureCache {
 public:
     struct Use {
@@ -27,18 +28,25 @@ private:
         TextureId id;
         float scale;
         PixelRect area;
-        std::vector<Color32> pixels = {};
+        std::vector<Color32> pixels = {}; // of a picture
+        std::string kept = {};            // a drawing's pixels, as they are kept on the disk
         std::string failure = {};
+        std::string damage = {}, unkept = {}; // about the kept copy
+
+        Color32* Pixels();
     };
 
     Texture::Raster& AddRaster(Texture& texture, float scale);
-    static void Render(Job& job);
+    /// With a folder, a drawing comes from there when it was kept, and is kept there when it was not.
+    static void Render(Job& job, const std::string& folder);
 
     float _pixelScale = 1;
     std::int64_t _frame = 0, _lastDrop = 0;
     std::vector<Job> _jobs;
     std::vector<Ref<Texture>> _holders;
     std::vector<Color32> _scratch;
+    std::string _folder;      // the last drawing folder asked for
+    bool _usesFolder = false; // whether it could be made and written to
 };
 
 } // namespace Engine

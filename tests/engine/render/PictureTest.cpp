@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using namespace Engine;
 
 namespace {
@@ -53,6 +55,45 @@ TEST_F(Pictures, ADrawingStaysSharpWhenTheScreenGrows) {
     stage.Run("size 2880 2880");
     EXPECT_THAT(stage.Pixel(1438, 1440), IsAbout(0, 0, 0));
     EXPECT_THAT(stage.Pixel(1441, 1440), IsAbout(255, 255, 255));
+}
+
+TEST_F(Pictures, AKeptDrawingLooksTheSameAtTheNextStartAndOneDamagedOnTheDiskIsMadeAnew) {
+    Files& files = stage.Files();
+    const std::string folder = stage.GetHost().cacheFolder + "/drawings";
+    stage.GetHost().drawingFolder = folder;
+    stage.File("face.svg", R"svg(<svg width="200" height="120"><defs><linearGradient id="sky" x2="100%">
+      <stop offset="0%" stop-color="#3060c0"/><stop offset="100%" stop-color="#f0c040"/></linearGradient></defs>
+      <rect width="200" height="120" fill="url(#sky)"/><circle cx="70" cy="60" r="40" fill="#d04040" stroke="#202020"
+      stroke-width="6"/><path d="M120 100 Q150 20 190 100 Z" fill="#40a040" opacity="0.6"/></svg>)svg");
+    const std::string scene = R"({"scale": 3, "components": [{"type": "SpriteRenderer", "sprite": "face.svg"}]})";
+    const auto show = [&] {
+        stage.Restart();
+        Show(scene);
+        return stage.GetDriver().Screenshot().pixels;
+    };
+
+    const std::vector<Color32> drawn = show();
+    const std::vector<std::string> kept = files.List(folder);
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string path = folder + "/" + kept[0], whole = files.Read(path);
+    const auto written = std::filesystem::last_write_time(path);
+    EXPECT_EQ(show(), drawn);
+    EXPECT_EQ(std::filesystem::last_write_time(path), written); // read, not made again
+    EXPECT_EQ(stage.TakeWarnings(), "");
+
+    const std::pair<const char*, std::function<std::string(std::string)>> damages[] = {
+        {"changed", [](std::string bytes) { return bytes.replace(bytes.size() / 2, 4000, 4000, '\x7f'); }},
+        {"cut short", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1000); }},
+    };
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        files.Write(path, make(whole));
+        EXPECT_EQ(show(), drawn);
+        EXPECT_THAT(stage.TakeWarnings(), testing::HasSubstr("face.svg: the copy kept in " + path + " was damaged"));
+        EXPECT_EQ(files.Read(path), whole);
+        EXPECT_EQ(files.List(folder), kept);
+    }
+    EXPECT_EQ(stage.TakeErrors(), "");
 }
 
 } // namespace
