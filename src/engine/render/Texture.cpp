@@ -60,6 +60,15 @@ std::span<Color32> Texture::EditPixels() {
     return _picture.pixels;
 }
 
+std::span<Color32> Texture::EditBlankPixels() {
+    if (!_written) {
+        EditPixels();
+        _changed.clear();
+        _blank = true;
+    }
+    return _picture.pixels;
+}
+
 void Texture::Upload(PixelRect changed) {
     constexpr int BandHeight = 32;
     const int left = std::max(0, changed.x), right = std::min(Width(), changed.x + changed.width);

@@ -31,6 +31,9 @@ public:
 
     /// For writing; `Upload` then says what changed.
     std::span<Color32> EditPixels();
+    /// The same for a blank texture that is filled piece by piece and drawn only from the pieces that `Upload` named
+    /// and the pixel around each: its first copy on the display takes those pieces alone, not all of it.
+    std::span<Color32> EditBlankPixels();
     void Upload(PixelRect changed);
     void Upload() { Upload({0, 0, Width(), Height()}); }
     /// Takes on the picture and its size.
@@ -58,6 +61,7 @@ private:
     std::string _svg;
     Picture _picture;
     bool _written = false;
+    bool _blank = false;             // until its first copy on the display: clear outside what `_changed` names
     std::vector<PixelRect> _changed; // in each band of rows, so that a slanting change uploads little
     std::vector<Raster> _rasters;
 };

@@ -162,10 +162,11 @@ Texture::Raster& TextureCache::AddRaster(Texture& texture, float scale) {
     const TextureId id = display.CreateTexture(area.width, area.height);
     if (texture._svg.empty())
         texture.Pixels();
-    if (texture._written)
-        texture.Upload();
-    else
+    // A copy made again once dropped needs all of the picture; a blank one's first, only what changed.
+    if (!texture._written)
         _jobs.push_back({&texture, id, scale, area});
+    else if (!std::exchange(texture._blank, false))
+        texture.Upload();
     // The display refuses a whole batch for one texture coordinate that is a hair beyond the edge.
     const Vec2 extent = texture._svg.empty() ? Vec2(1) : glm::min(exact / whole, Vec2(1));
     return rasters.emplace_back(Texture::Raster{id, scale, _frame, extent});

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/locale/Localization.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -178,6 +179,22 @@ TEST_F(CanvasTest, ALabelIsDrawnWhereItIsAlignedAndFollowsTheLanguage) {
     auto& languages = Service<Localization>();
     languages.Select(languages.FindLocale("fr"));
     stage.Run("expect Text:Label.text \"Jouer\"");
+}
+
+TEST_F(CanvasTest, TextIsDrawnWholeAgainOnceItsGlyphsLeftTheDisplay) {
+    Show(R"({"name": "Text", "components": [{"type": "Label", "text": "Play", "color": "#ff0000", "fontSize": 200,
+        "alignment": "LowerLeft"}]})");
+    auto& label = stage.Get<Label>("Text");
+    EXPECT_EQ(stage.Pixel(30, 600), Red);
+    // Undrawn through a whole round, the page of glyphs leaves the display; then it must come back entire.
+    label.SetText("");
+    for (int round = 0; round < 2; ++round) {
+        Service<Rendering>().DropUnusedTextures();
+        EXPECT_EQ(stage.Pixel(30, 600), Black);
+    }
+    label.SetText("Play");
+    EXPECT_EQ(stage.Pixel(30, 600), Red);
+    EXPECT_EQ(stage.Pixel(30, 680), Black);
 }
 
 TEST(UnicodeTest, CaseAndBlanksGoBeyondAscii) {

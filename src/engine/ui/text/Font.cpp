@@ -57,12 +57,13 @@ Font::Glyph Font::Pack(const GlyphBitmap& bitmap, int rasterSize) {
     _shelf.height = std::max(_shelf.height, height);
 
     Texture& page = *_pages.back();
-    const std::span<Color32> pixels = page.EditPixels();
+    const std::span<Color32> pixels = page.EditBlankPixels();
     auto coverage = bitmap.coverage.begin();
     for (int y = cell.y + Margin + bitmap.height - 1; y >= cell.y + Margin; --y)
         for (Color32& pixel : pixels.subspan(y * PageSide + cell.x + Margin, bitmap.width))
             pixel.a = *coverage++;
-    page.Upload(cell);
+    // Filtering may reach one pixel beyond the cell, where the page must be clear on the display too.
+    page.Upload({cell.x - 1, cell.y - 1, width + 2, height + 2});
 
     const auto scaled = [](PixelRect rect, int divisor) {
         const Vec4 all = Vec4(rect.x, rect.y, rect.width, rect.height) / static_cast<float>(divisor);
