@@ -31,11 +31,15 @@ std::string Chain(const Nodes& nodes, const std::string& moreLinks = "") {
     return R"("StartNode": "#0", "_nodes": [)" + list + R"(], "_nodeLinks": [)" + links + moreLinks + "]";
 }
 
+const std::string SubGraph = R"("GraphReaderNodeData", "Graph": "sub.json")";
+
+/// Reads `graph`; sub.json holds `subGraph`, and other.json reads sub.json.
 struct Reader {
     explicit Reader(const std::string& graph, const std::string& subGraph = Chain({})) {
         stage.File("data/v.json", R"({"type": "ScriptableFloat", "_initialValue": 5})");
         stage.File("data/key.json", R"({"type": "Item"})");
         stage.File("sub.json", R"({"type": "InteractionContainer", )" + subGraph + "}");
+        stage.File("other.json", R"({"type": "InteractionContainer", )" + Chain({SubGraph}) + "}");
         EXPECT_TRUE(stage.Add<Probe>().Start(R"([
           {"name": "Pool", "components": [{"type": "TimelineDirector"}, {"type": "Rarodo"}]},
           {"name": "G", "id": "g", "components": [{"type": "Probe"}, {"type": "NamedEventHandler",
@@ -51,8 +55,6 @@ struct Reader {
 
     Testing::Stage stage{Testing::Stage::Game};
 };
-
-const std::string SubGraph = R"("GraphReaderNodeData", "Graph": "sub.json")";
 
 TEST(Reading, NodesActAndConditionsChooseWhetherToGoOn) {
     const auto check = [](const std::string& operation, const std::string& constant) {
@@ -101,6 +103,8 @@ TEST(Reading, WhateverFailsIsLoggedOnceAndGivesTheStateBack) {
         {Chain({Operate("5", "1"), AddOne}), Chain({}), "no Operator 5"},
         {Chain({skip}, R"(,["1", "1"])"), Chain({}), "a million nodes"},
         {Chain({SubGraph, AddOne}), Chain({SubGraph, SubGraph}), "includes itself without end"},
+        {Chain({SubGraph, AddOne}), Chain({R"("GraphReaderNodeData", "Graph": "other.json")"}),
+         "start one another without end"},
     };
     for (const auto& [graph, subGraph, error] : cases) {
         Reader reader(graph, subGraph);
