@@ -49,6 +49,7 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("damping", &VirtualCamera::damping)
         .Field("bounds", &VirtualCamera::bounds)
         .Field("keepInView", &VirtualCamera::keepInView)
+        .Field("widest", &VirtualCamera::widest)
         .Field("upright", &VirtualCamera::upright);
 }
 
@@ -58,18 +59,38 @@ CameraView VirtualCamera::Advance(float aspect) {
         return {upright->Center(), std::max(upright->height, upright->width / aspect) / 2};
     }
     const Vec2 followed = follow ? Vec2(follow->Position()) + offset : Vec2(GetTransform().Position());
-    const Vec2 halfSize(halfHeight * aspect, halfHeight);
+    const auto eachKept = [&](auto&& visit) {
+        for (const Ref<Transform>& kept : keepInView)
+            if (kept)
+                visit(Vec2(kept->Position()));
+        if (follow)
+            for (const Ref<Transform>& speaker : Service<Speakers>().shown)
+                if (speaker)
+                    visit(Vec2(speaker->Position()));
+    };
+
+    float height = halfHeight;
+    if (widest > halfHeight) {
+        Vec2 low = followed, high = followed;
+        eachKept([&](Vec2 kept) {
+            low = glm::min(low, kept);
+            high = glm::max(high, kept);
+        });
+        const Vec2 needed = (high - low) / 2.f + Inset;
+        height = std::clamp(std::max(needed.y, needed.x / aspect), halfHeight, widest);
+    }
     Vec2 target = followed;
-    for (const Ref<Transform>& kept : keepInView)
-        if (kept)
-            target = Keeping(target, followed, Vec2(kept->Position()), halfSize);
-    const auto confined = [&](Vec2 centre) { return bounds ? Confined(centre, halfSize, *bounds) : centre; };
+    eachKept([&](Vec2 kept) { target = Keeping(target, followed, kept, Vec2(height * aspect, height)); });
 
     const bool cut = !(damping > 0) || Time::Frame() > _lastFrame + 1 || glm::length(target - _lastTarget) > Leap;
-    _centre = confined(Lerp(_centre, confined(target), cut ? 1 : 1 - std::exp(-Time::Delta() / damping)));
+    const float follows = cut ? 1 : 1 - std::exp(-Time::Delta() / damping);
+    _height = cut ? height : Lerp(_height, height, follows);
+    const Vec2 halfSize(_height * aspect, _height);
+    const auto confined = [&](Vec2 centre) { return bounds ? Confined(centre, halfSize, *bounds) : centre; };
+    _centre = confined(Lerp(_centre, confined(target), follows));
     _lastTarget = target;
     _lastFrame = Time::Frame();
-    return {_centre, halfHeight};
+    return {_centre, _height};
 }
 
 void CameraMixer::Describe(Type<CameraMixer>& type) {

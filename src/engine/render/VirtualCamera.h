@@ -16,6 +16,11 @@ struct CameraView {
     float halfHeight = 0;
 };
 
+/// Who speaks now. A shot that follows someone keeps them in its picture too, as it does its own `keepInView`.
+struct Speakers {
+    std::vector<Ref<Transform>> shown; // once for each line that is being said
+};
+
 /// A view on offer. The `CameraRig` shows the running one with the highest priority; of equals, the latest enabled.
 class CameraShot : public Component {
 public:
@@ -45,12 +50,15 @@ public:
     std::optional<Rect> bounds; // the picture stays inside; it is centred on them where they are too small
     /// Kept in the picture with the target as far as it allows, the target first, as on a narrow screen.
     std::vector<Ref<Transform>> keepInView;
+    /// The half height to which the picture may widen so that all it keeps in view shows; below `halfHeight`, none.
+    float widest = 0;
     /// On a screen taller than wide, the shot stands still and shows all of this instead, with more around it where
     /// the picture is of another shape: a fixed shot laid out anew for a phone held upright.
     std::optional<Rect> upright;
 
 private:
     Vec2 _centre{0}, _lastTarget{0};
+    float _height = 0;
     std::int64_t _lastFrame = -2;
 };
 

@@ -1,6 +1,7 @@
 #include "game/cinematics/SubtitleMixer.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/cinematics/SubtitleManager.h"
 #include "game/cinematics/ViewportUtility.h"
@@ -59,6 +60,7 @@ void SubtitleMixer::StartClip() {
 
     Bubble().SetStyle(_settings.Style);
     _bubble->Owner().SetActive(true);
+    Engine::Service<Engine::Speakers>().shown.push_back(_speaker = _binding);
     SetUpForView(IsSpeakerInView());
     ShowText(line);
     _started = true;
@@ -91,7 +93,16 @@ void SubtitleMixer::Director_stopped(Engine::TimelineDirector&) {
     _paused = false;
 }
 
+void SubtitleMixer::LetSpeakerGo() {
+    if (auto& shown = Engine::Service<Engine::Speakers>().shown; _speaker) {
+        if (const auto one = std::ranges::find(shown, _speaker); one != shown.end())
+            shown.erase(one);
+        _speaker = {};
+    }
+}
+
 void SubtitleMixer::OnDestroy() {
+    LetSpeakerGo();
     if (_bubble)
         _bubble->Release();
     TimelineMixerBase::OnDestroy();
@@ -121,6 +132,7 @@ void SubtitleMixer::ShowText(const SubtitleClip& line) {
 
 void SubtitleMixer::ClearDisplay() {
     _started = false;
+    LetSpeakerGo();
     if (!_bubble)
         return;
     _bubble->SetSkipIndicator(false);

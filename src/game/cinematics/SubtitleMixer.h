@@ -27,6 +27,7 @@ private:
     SpeechBubble& Bubble();
     void ShowText(const SubtitleClip& line);
     void ClearDisplay();
+    void LetSpeakerGo();
     void ResumeReading();
 
     Engine::Vec3 SpeakerPoint(bool mirrored) const;
@@ -38,7 +39,8 @@ private:
 
     SubtitleSettings _defaults, _settings; // the track's, and the active line's
     Engine::Ref<SpeechBubble> _bubble;
-    bool _started = false; // the active line is on show
+    Engine::Ref<Engine::Transform> _speaker; // kept in the camera's view while the line is on show
+    bool _started = false;                   // the active line is on show
     bool _paused = false, _flipped = false, _inViewport = true;
 };
 

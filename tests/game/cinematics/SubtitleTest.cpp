@@ -129,3 +129,28 @@ TEST_F(Subtitles, HoweverAndWheneverTheNeighbourIsInterruptedTheStateComesBack) 
 }
 
 } // namespace
+
+// A shot that follows the child keeps whoever speaks in its picture, widening it as far as it may, and lets go once
+// the line is over.
+TEST_F(Subtitles, WhoeverSpeaksIsKeptInTheFollowingShot) {
+    ASSERT_TRUE(stage.Start(R"([{"name": "Camera", "components": [{"type": "Camera"}, {"type": "CameraRig"}]},
+      {"name": "Hero", "id": "hero"},
+      {"name": "Shot", "components": [{"type": "VirtualCamera", "halfHeight": 5, "widest": 7, "follow": "#hero"}]})" +
+                            Speaker("friend", {6, 0}, R"("Margin": 10)", Plain("Here!")) + "]"));
+    const auto inView = [this](const char* name) {
+        const Engine::Vec3 at = stage.Object(name).GetTransform().Position();
+        return Engine::Rect{0, 0, 1, 1}.Contains(Engine::Camera::Main()->WorldToViewport(at));
+    };
+    const auto halfHeight = [this] { return std::stof(stage.Print("Camera.halfHeight")); };
+    stage.Run("call Blackboard.AllowPauseInTimeline false\nsize 720 1280\nseconds 0.5");
+    EXPECT_TRUE(inView("friend"));
+    EXPECT_TRUE(inView("Hero"));
+    EXPECT_NEAR(halfHeight(), (6 / 2.f + 0.8f) * 1280 / 720, 1e-3); // just wide enough for both
+
+    stage.Run("seconds 0.75\nexpect Camera:Transform.position [0, 0, 0]"); // between the lines
+    EXPECT_NEAR(halfHeight(), 5, 1e-4);
+
+    stage.Run("size 1280 720\nseconds 0.75"); // lying down, the last line needs no more room
+    EXPECT_TRUE(inView("friend"));
+    EXPECT_NEAR(halfHeight(), 5, 1e-4);
+}
