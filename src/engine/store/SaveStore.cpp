@@ -172,7 +172,7 @@ bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& sta
     try {
         files.Remove(staging); // what an interrupted write left
         files.MakeFolder(staging);
-        files.Write(staging + path.substr(slash), found->second.Dump());
+        files.WriteNew(staging + path.substr(slash), found->second.Dump());
         files.MakeFolder(folder.substr(0, folder.rfind('/')));
         files.Rename(staging, folder);
     } catch (const Error& failure) {

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <random>
 
 using testing::ElementsAre;
@@ -132,6 +133,42 @@ TEST(SaveStore, ANewFolderAppearsWithItsFileOrNotAtAll) {
     }
     EXPECT_FALSE(files.IsFolder(staging));
     EXPECT_EQ(Number(store, path, "a"), 1);
+}
+
+TEST(SaveStore, ASaveOrDrawingIsNeverWrittenThroughALinkNorLeftAsOne) {
+    namespace fs = std::filesystem;
+    const std::pair<std::string, std::function<void(const std::string& path)>> writes[] = {
+        {"save.json",
+         [](const std::string& path) {
+             Engine::Service<Engine::SaveStore>().Save(path, "a", 1);
+             ASSERT_TRUE(Engine::Service<Engine::SaveStore>().Store(path));
+         }},
+        {"drawing.png",
+         [](const std::string& path) {
+             Engine::SaveStore::SaveImage(path, {1, 1, {{1, 2, 3, 4}}});
+         }},
+    };
+    // What an earlier run, or someone else, left in the folder: a link where the file or its temporary goes, or a
+    // temporary file cut short.
+    const std::pair<const char*, bool> leftovers[] = {{".tmp", true}, {"", true}, {".tmp", false}};
+    for (const auto& [suffix, isLink] : leftovers)
+        for (const auto& [name, write] : writes) {
+            SCOPED_TRACE(name + suffix + (isLink ? " link" : " file"));
+            Testing::Stage stage;
+            const std::string path = stage.DataFolder() + "/" + name, outside = stage.DataFolder() + "/outside";
+            stage.Files().MakeFolder(stage.DataFolder());
+            stage.Files().Write(outside, "kept");
+            if (isLink)
+                fs::create_symlink(outside, path + suffix);
+            else
+                stage.Files().Write(path + suffix, "cut sh");
+            write(path);
+            EXPECT_EQ(stage.Files().Read(outside), "kept");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+            EXPECT_NE(stage.Files().Read(path), "kept");
+            EXPECT_EQ(stage.TakeErrors(), "");
+        }
 }
 
 TEST(Files, APlainNameIsOneEntryOfValidUtf8) {
