@@ -52,15 +52,16 @@ protected:
         std::string text = FileOf(profile);
         stage.Files().Write(PathOf(profile), text.replace(text.find(from), from.size(), to));
     }
-    /// Changes the saved objects of the room.
-    void Damage(const std::string& profile, const std::function<void(Engine::Value& objects)>& change) {
+    /// Changes the saved objects of the room, or the value under another key.
+    void Damage(const std::string& profile, const std::function<void(Engine::Value& objects)>& change,
+                const std::string& key = "sc_Room") {
         Engine::Value file = Engine::Value::Parse(FileOf(profile));
         const auto& keys = file.Keys();
-        const auto room = std::find(keys.begin(), keys.end(), "sc_Room") - keys.begin();
+        const auto room = std::find(keys.begin(), keys.end(), key) - keys.begin();
         Engine::Value entry = file[room];
         Engine::Value objects = entry.At("value");
         change(objects);
-        file.Set("sc_Room", entry.Set("value", objects));
+        file.Set(key, entry.Set("value", objects));
         stage.Files().Write(PathOf(profile), file.Dump(true));
     }
     std::string Listed() {
@@ -270,6 +271,31 @@ TEST_F(Saves, ADamagedEntryCostsOnlyWhatCannotBeReadAndTheNextSaveKeepsTheRest) 
     stage.Run("call SaveManager.SaveSceneData\nquit");
     Play("ann");
     stage.Run(restored);
+    EXPECT_EQ(stage.TakeErrors(), "");
+}
+
+TEST_F(Saves, ADamagedItemCostsOnlyItselfAndTheNextItemReceivedKeepsTheRest) {
+    Play("ann");
+    stage.Run(R"(call InventoryManager.Receive "data/things.json#key"
+                 call InventoryManager.Receive "data/things.json#cup"
+                 call InventoryManager.Receive "data/things.json#key"
+                 call InventoryManager.Receive "data/things.json#cup"
+                 quit)");
+    Damage(
+        "ann",
+        [](Engine::Value& items) {
+            items[1] = "cup";
+            items[2] = Engine::Value::Record().Set("ref", "key");
+        },
+        "Inventory");
+
+    Play("ann");
+    stage.Run(R"(expect InventoryManager.Inventory ["key", "cup"])");
+    EXPECT_THAT(stage.TakeErrors(), testing::MatchesRegex("[^\n]*GameData.json: Inventory\\[1\\]: [^\n]*\n"
+                                                          "[^\n]*GameData.json: Inventory\\[2\\]: [^\n]*\n"));
+    stage.Run("call InventoryManager.Receive \"data/things.json#key\"\nquit");
+    Play("ann");
+    stage.Run(R"(expect InventoryManager.Inventory ["key", "cup", "key"])");
     EXPECT_EQ(stage.TakeErrors(), "");
 }
 
