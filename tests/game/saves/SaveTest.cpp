@@ -299,6 +299,25 @@ TEST_F(Saves, ADamagedItemCostsOnlyItselfAndTheNextItemReceivedKeepsTheRest) {
     EXPECT_EQ(stage.TakeErrors(), "");
 }
 
+TEST_F(Saves, AStrayOrRepeatedSavedObjectCostsTheSceneNothingOfItsSave) {
+    Play("ann");
+    stage.Run("call ball:Transform.position [1, 2]\nquit");
+    Damage("ann", [](Engine::Value& objects) {
+        const Engine::Value ball = objects[0];
+        objects.Append("stray").Append(ball).Append(Engine::Value());
+    });
+
+    Play("ann");
+    EXPECT_THAT(stage.TakeWarnings(), testing::Not(HasSubstr("Sanitizing")));
+    EXPECT_THAT(stage.TakeErrors(), testing::MatchesRegex("[^\n]*GameData.json: sc_Room\\[2\\]: [^\n]*\n"
+                                                          "[^\n]*GameData.json: sc_Room\\[4\\]: [^\n]*\n"));
+    stage.Run("expect ball:Transform.position [1, 2, 0]\ncall SaveManager.SaveToFile");
+    EXPECT_NE(Engine::Value::Parse(FileOf("ann")).Find("sc_Room"), nullptr);
+    stage.Run("quit");
+    Play("ann");
+    stage.Run("expect ball:Transform.position [1, 2, 0]");
+}
+
 TEST_F(Saves, ADamagedStickerFlagCostsOnlyThatSticker) {
     Play("ann");
     stage.Run(R"(call StickerCollection.Obtain "data/stickers.json#moon"
