@@ -318,6 +318,41 @@ TEST_F(Saves, AStrayOrRepeatedSavedObjectCostsTheSceneNothingOfItsSave) {
     stage.Run("expect ball:Transform.position [1, 2, 0]");
 }
 
+TEST_F(Saves, ADamagedRecordCostsOnlyItsKeyAndTheProfileStillLoads) {
+    const std::string deep = std::string(250, '[') + std::string(250, ']');
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"Unknown", R"({"type": "int"})", "\"value\" is missing"},
+        {"Unknown", "null", "expected"},
+        {"Inventory", R"({"type": "list", "value": [1e999]})", "bad JSON"},
+        {"Inventory", R"({"type": "list", "value": )" + deep + "}", "nested more than 200 deep"},
+    };
+    for (const auto& [key, record, problem] : cases) {
+        SCOPED_TRACE(record.substr(0, 40));
+        stage.Files().Remove(stage.DataFolder());
+        Play("ann");
+        stage.Run(R"(call StickerCollection.Obtain "data/stickers.json#moon"
+                     call ScriptableFloat.Value 2.5
+                     quit)");
+        std::string text = FileOf("ann");
+        text.replace(text.rfind("\n}"), 2, fmt::format(",\n  \"{}\": {}\n}}", key, record));
+        stage.Files().Write(PathOf("ann"), text);
+
+        Play("ann");
+        stage.Run(R"(expect SaveManager._profileGuid "ann"
+                     expect StickerCollection.ObtainedCount 1
+                     expect ScriptableFloat.Value 2.5
+                     expect InventoryManager.Inventory [])");
+        const std::string errors = stage.TakeErrors();
+        EXPECT_THAT(errors, HasSubstr(PathOf("ann") + ": " + key + ": "));
+        EXPECT_THAT(errors, HasSubstr(problem));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_EQ(Listed(), "ann ");
+        stage.Run("quit");
+        Play("ann");
+        EXPECT_EQ(stage.TakeErrors(), "");
+    }
+}
+
 TEST_F(Saves, ADamagedStickerFlagCostsOnlyThatSticker) {
     Play("ann");
     stage.Run(R"(call StickerCollection.Obtain "data/stickers.json#moon"
