@@ -26,24 +26,27 @@ TEST(SaveStore, AKeyReadTwiceKeepsItsPlaceAndTheLastValueAndIsWrittenOnce) {
     Testing::Stage stage;
     const std::string path = stage.DataFolder() + "/save.json";
     stage.Files().MakeFolder(stage.DataFolder());
-    stage.Files().Write(path, fmt::format(R"({{"a": {}, "b": {}, "a": {}, "c": {}, "b": {}}})", Entry(1), Entry(2),
-                                          Entry(3), Entry(4), Entry(5)));
+    stage.Files().Write(path,
+                        fmt::format(R"({{"a": {}, "b": {}, "a": {}, "c": {}, "b": {}, "e": {}}})", Entry(1), Entry(2),
+                                    Entry(3), Entry(4), Entry(5), R"({"value": 7, "type": "int", "value": 8})"));
     auto& store = Engine::Service<Engine::SaveStore>();
     store.CacheFile(path);
-    EXPECT_THAT(store.Keys(path), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(store.Keys(path), ElementsAre("a", "b", "c", "e"));
     EXPECT_EQ(Number(store, path, "a"), 3);
     EXPECT_EQ(Number(store, path, "b"), 5);
+    EXPECT_EQ(Number(store, path, "e"), 8); // inside an entry too
 
     store.Save(path, "d", 6);
     ASSERT_TRUE(store.Store(path));
     const std::string text = stage.Files().Read(path);
     EXPECT_EQ(text.find(R"("a")"), text.rfind(R"("a")"));
     EXPECT_EQ(text.find(R"("b")"), text.rfind(R"("b")"));
+    EXPECT_THAT(Engine::Value::Parse(text).At("e").Keys(), ElementsAre("value", "type"));
     store.DeleteFolder(stage.DataFolder()); // the copy goes, and the file is read again
     stage.Files().MakeFolder(stage.DataFolder());
     stage.Files().Write(path, text);
     store.CacheFile(path);
-    EXPECT_THAT(store.Keys(path), ElementsAre("a", "b", "c", "d"));
+    EXPECT_THAT(store.Keys(path), ElementsAre("a", "b", "c", "e", "d"));
     EXPECT_EQ(Number(store, path, "a") * 10 + Number(store, path, "d"), 36);
 }
 
