@@ -35,6 +35,17 @@ struct OpenFile {
     const int descriptor;
 };
 
+void WriteOpened(const std::string& path, int flags, std::string_view bytes) {
+    const OpenFile file(path, flags);
+    Check(file.descriptor >= 0, "write", path);
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.descriptor, bytes.data(), bytes.size());
+        Check(count >= 0 || errno == EINTR, "write", path);
+        bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    }
+    Check(fsync(file.descriptor) == 0 || errno == EINVAL, "write", path);
+}
+
 } // namespace
 
 Engine::Files::Kind DiskFiles::KindOf(const std::string& path) {
@@ -73,14 +84,12 @@ std::string DiskFiles::Read(const std::string& path) {
 }
 
 void DiskFiles::Write(const std::string& path, std::string_view bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    Check(file.descriptor >= 0, "write", path);
-    while (!bytes.empty()) {
-        const ssize_t count = write(file.descriptor, bytes.data(), bytes.size());
-        Check(count >= 0 || errno == EINTR, "write", path);
-        bytes.remove_prefix(std::max<ssize_t>(count, 0));
-    }
-    Check(fsync(file.descriptor) == 0 || errno == EINVAL, "write", path);
+    WriteOpened(path, O_WRONLY | O_CREAT | O_TRUNC, bytes);
+}
+
+void DiskFiles::WriteNew(const std::string& path, std::string_view bytes) {
+    // Exclusive: never through a link, nor into a file that was there before.
+    WriteOpened(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, bytes);
 }
 
 void DiskFiles::WriteSoon(const std::string& path, std::string_view bytes) {

@@ -151,8 +151,25 @@ void GameManager::LoadStickers() {
 
 void GameManager::LoadInventory() {
     _inventory->Inventory.clear();
-    _saveSystem->LoadInto(InventoryManager::ID, _inventory->Inventory);
-    if (const std::size_t dropped = std::erase(_inventory->Inventory, Ref<Item>()))
+    std::vector<Engine::Value> saved;
+    _saveSystem->LoadInto(InventoryManager::ID, saved);
+    // Each item is read on its own: a damaged one costs only itself, and is named. The next item received writes
+    // the list again, so the rest must be in it.
+    Engine::SaveReader reader;
+    std::size_t dropped = 0;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        try {
+            Ref<Item> item;
+            Engine::Within(fmt::format("{}[{}]", InventoryManager::ID, i),
+                           [&] { Engine::FromValue(saved[i], item, reader); });
+            if (item)
+                _inventory->Inventory.push_back(item);
+            else
+                ++dropped;
+        } catch (const Engine::Error& failure) {
+            Engine::Log::Error("{}: {}", _saveSystem->SavePath(), failure.what());
+        }
+    if (dropped)
         Engine::Log::Warning("{} saved item(s) no longer exist and were dropped from the Inventory", dropped);
 }
 

@@ -40,6 +40,14 @@ void TestFiles::Write(const std::string& path, std::string_view bytes) {
     Count(path);
 }
 
+void TestFiles::WriteNew(const std::string& path, std::string_view bytes) {
+    ++writeCount;
+    if (watch)
+        watch(path, bytes);
+    DiskFiles::WriteNew(path, failAfter == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
+    Count(path);
+}
+
 void TestFiles::Rename(const std::string& from, const std::string& to) {
     Count(to);
     DiskFiles::Rename(from, to);

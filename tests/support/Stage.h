@@ -11,6 +11,7 @@ public:
     Kind KindOf(const std::string& path) override;
     std::string Read(const std::string& path) override;
     void Write(const std::string& path, std::string_view bytes) override;
+    void WriteNew(const std::string& path, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
     std::vector<std::string> List(const std::string& folder) override;
     void MakeFolder(const std::string& path) override;

@@ -8,8 +8,9 @@ namespace Engine {
 
 void Files::WriteSafely(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
+    Remove(temporary); // what an interrupted write left; of a link, only the link goes
     try {
-        Write(temporary, bytes);
+        WriteNew(temporary, bytes);
         Rename(temporary, path);
     } catch (const Error& failure) {
         try {

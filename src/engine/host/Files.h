@@ -19,6 +19,8 @@ public:
     virtual std::string Read(const std::string& path) = 0;
     /// Creates or replaces the file, and returns once its bytes are on the disk.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
+    /// The same for a file made afresh: it fails when anything, a link included, is already at the path.
+    virtual void WriteNew(const std::string& path, std::string_view bytes) = 0;
     /// Replaces a file at `to` in one step.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
     /// The names in a folder, sorted.
@@ -33,7 +35,9 @@ public:
     bool IsFile(const std::string& path) { return KindOf(path) == Kind::File; }
     bool IsFolder(const std::string& path) { return KindOf(path) == Kind::Folder; }
 
-    /// Writes under a temporary name and renames: whatever happens, the path holds the old bytes or the new.
+    /// Writes a temporary file made afresh, and renames it: whatever happens, the path holds the old bytes or the
+    /// new, and is never left as a link. A leftover temporary file, or a link in its place, is removed, not written
+    /// into.
     void WriteSafely(const std::string& path, std::string_view bytes);
     /// The same for what can be made again, without waiting for the disk: after a power cut the file may be
     /// missing or damaged. Several threads may call it, and `Read`, at once, and two games may write one path.

@@ -2,6 +2,8 @@
 
 #include "engine/store/SaveStore.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void AutoSave::Describe(Type<AutoSave>& type) {
@@ -112,10 +114,13 @@ const Value* AutoSaveManager::FirstStateOf(const Value& savedRef, const Value* c
 
 AutoSaveManager::Loaded AutoSaveManager::Restore(const Value& objects, std::string_view path) const {
     const auto& store = Service<SaveStore>();
-    Loaded loaded{static_cast<int>(objects.AsList().size()), {}};
+    Loaded loaded;
+    // Only the entries that name an object are counted, each object once: a stray entry, or one written twice,
+    // is no saved object that the scene has stopped marking.
+    std::vector<std::int64_t> counted;
     // Each entry, and each part of one, is read on its own: a damaged part keeps the state it had as authored,
     // and the rest still comes back, so the next save loses nothing that could be read.
-    for (std::size_t i = 0; i < objects.Size(); ++i) {
+    for (std::size_t i = 0; i < objects.AsList().size(); ++i) {
         const Value& saved = objects[i];
         std::vector<std::string> damage;
         const auto attempt = [&](const std::string& place, const auto& step) {
@@ -130,10 +135,17 @@ AutoSaveManager::Loaded AutoSaveManager::Restore(const Value& objects, std::stri
         const std::string entry = fmt::format("{}[{}]", _key, i);
         SaveReader reader;
         Ref<SceneObject> object;
-        const bool identified = attempt(entry, [&] { FromValue(saved, object, reader); });
-        if (identified && !object) {
+        std::int64_t id = 0;
+        const bool identified = attempt(entry, [&] {
+            id = saved.At("ref").AsInteger();
+            FromValue(saved, object, reader);
+        });
+        const bool repeated = identified && std::ranges::find(counted, id) != counted.end();
+        if (identified && !repeated)
+            counted.push_back(id);
+        if (identified && !object && !repeated) {
             attempt(entry, [&] { loaded.created.emplace_back(NewObject(saved.At("name").AsText())); });
-        } else if (identified) {
+        } else if (identified && object) {
             const Value* first = FirstStateOf(saved.At("ref"), nullptr);
             const Value* parts = saved.Find("components");
             if (parts && !parts->IsList())
@@ -165,6 +177,7 @@ AutoSaveManager::Loaded AutoSaveManager::Restore(const Value& objects, std::stri
             Log::Error("{}: {}{}", path, damage.front(),
                        damage.size() > 1 ? fmt::format(" (and {} more in that entry)", damage.size() - 1) : "");
     }
+    loaded.count = static_cast<int>(counted.size());
     return loaded;
 }
 

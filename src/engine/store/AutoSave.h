@@ -24,6 +24,7 @@ public:
     static AutoSaveManager* Of(const Scene& scene);
 
     struct Loaded {
+        /// The saved objects read, each once, whether the scene still has them or not.
         int count = 0;
         /// An empty root stands in for each saved object that the scene no longer has.
         std::vector<Ref<SceneObject>> created;

@@ -5,6 +5,7 @@
 #include "engine/render/Picture.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine {
 
@@ -132,20 +133,118 @@ std::string SaveStore::CachedFile::Dump() const {
     return text;
 }
 
+namespace {
+
+using Members = std::vector<std::pair<std::string_view, std::string_view>>;
+
+/// The JSON text of each member of a record: its key and its value. None when the record itself is not whole; only
+/// its own structure is checked, and each value is left to be parsed on its own.
+std::optional<Members> SplitRecord(std::string_view text) {
+    Members members;
+    std::size_t at = 0;
+    const auto skipSpace = [&] {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
+            ++at;
+    };
+    const auto skipText = [&] { // from its opening quote to after its closing one
+        for (++at; at < text.size() && text[at] != '"'; ++at)
+            at += text[at] == '\\' ? 1 : 0;
+        return at++ < text.size();
+    };
+    skipSpace();
+    if (at == text.size() || text[at++] != '{')
+        return std::nullopt;
+    skipSpace();
+    for (bool more = at == text.size() || text[at] != '}'; more;) {
+        const std::size_t keyStart = at;
+        if (at == text.size() || text[at] != '"' || !skipText())
+            return std::nullopt;
+        const std::string_view key = text.substr(keyStart, at - keyStart);
+        skipSpace();
+        if (at == text.size() || text[at++] != ':')
+            return std::nullopt;
+        const std::size_t valueStart = at;
+        for (int depth = 0; at < text.size() && (depth > 0 || (text[at] != ',' && text[at] != '}'));) {
+            if (text[at] == '"') {
+                if (!skipText())
+                    return std::nullopt;
+                continue;
+            }
+            depth += text[at] == '{' || text[at] == '[' ? 1 : text[at] == '}' || text[at] == ']' ? -1 : 0;
+            if (depth < 0)
+                return std::nullopt;
+            ++at;
+        }
+        if (at == text.size())
+            return std::nullopt;
+        members.emplace_back(key, text.substr(valueStart, at - valueStart));
+        more = text[at] == ',';
+        at += more ? 1 : 0;
+        skipSpace();
+    }
+    if (at == text.size() || text[at++] != '}')
+        return std::nullopt;
+    skipSpace();
+    if (at != text.size())
+        return std::nullopt;
+    return members;
+}
+
+/// Of a key written twice inside an entry, the last value wins, as it does everywhere else.
+void KeepLastValues(Value& entry) {
+    const std::vector<std::string>& keys = entry.Keys();
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), keys[i]) !=
+            keys.begin() + static_cast<std::ptrdiff_t>(i)) {
+            Value kept = Value::Record();
+            for (std::size_t j = 0; j < keys.size(); ++j)
+                kept.Set(keys[j], std::move(entry[j]));
+            entry = std::move(kept);
+            return;
+        }
+}
+
+} // namespace
+
 void SaveStore::CacheFile(const std::string& path) {
     const std::string text = GetHost().GetFiles().Read(path);
+    CachedFile file;
+    // A damaged entry costs only its key: it is logged, naming the file and the key, and left out.
+    const auto add = [&](const std::string& key, const auto& read) {
+        try {
+            Within(key, [&] {
+                Value entry = read();
+                entry.At("value");
+                KeepLastValues(entry);
+                file.Set(key, std::move(entry));
+            });
+        } catch (const Error& failure) {
+            Log::Error("{}: {}", path, failure.what());
+        }
+    };
     try {
         Value entries = Value::Parse(text);
-        CachedFile file;
         file.Reserve(entries.Keys().size());
-        for (std::size_t i = 0; i < entries.Keys().size(); ++i) {
-            Within(entries.Keys()[i], [&] { entries[i].At("value"); });
-            file.Set(entries.Keys()[i], std::move(entries[i]));
-        }
-        _files[path] = std::move(file);
+        for (std::size_t i = 0; i < entries.Keys().size(); ++i)
+            add(entries.Keys()[i], [&] { return std::move(entries[i]); });
     } catch (const Error& failure) {
-        throw Error("{}: {}", path, failure.what());
+        // A file that is whole but for some of its entries, one nested too deep or holding a number too large, say,
+        // is read entry by entry. Any other is no readable save.
+        const auto members = SplitRecord(text);
+        std::vector<std::string> keys;
+        try {
+            for (const auto& member : members.value_or(Members()))
+                keys.push_back(Value::Parse(member.first).AsText());
+        } catch (const Error&) {
+            keys.clear();
+        }
+        if (!members || keys.size() != members->size())
+            throw Error("{}: {}", path, failure.what());
+        file = CachedFile();
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            add(keys[i], [&] { return Value::Parse((*members)[i].second); });
     }
+    _files[path] = std::move(file);
 }
 
 bool SaveStore::Store(const std::string& path) {
@@ -172,7 +271,7 @@ bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& sta
     try {
         files.Remove(staging); // what an interrupted write left
         files.MakeFolder(staging);
-        files.Write(staging + path.substr(slash), found->second.Dump());
+        files.WriteNew(staging + path.substr(slash), found->second.Dump());
         files.MakeFolder(folder.substr(0, folder.rfind('/')));
         files.Rename(staging, folder);
     } catch (const Error& failure) {

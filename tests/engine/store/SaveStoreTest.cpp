@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <random>
 
 using testing::ElementsAre;
@@ -25,24 +26,27 @@ TEST(SaveStore, AKeyReadTwiceKeepsItsPlaceAndTheLastValueAndIsWrittenOnce) {
     Testing::Stage stage;
     const std::string path = stage.DataFolder() + "/save.json";
     stage.Files().MakeFolder(stage.DataFolder());
-    stage.Files().Write(path, fmt::format(R"({{"a": {}, "b": {}, "a": {}, "c": {}, "b": {}}})", Entry(1), Entry(2),
-                                          Entry(3), Entry(4), Entry(5)));
+    stage.Files().Write(path,
+                        fmt::format(R"({{"a": {}, "b": {}, "a": {}, "c": {}, "b": {}, "e": {}}})", Entry(1), Entry(2),
+                                    Entry(3), Entry(4), Entry(5), R"({"value": 7, "type": "int", "value": 8})"));
     auto& store = Engine::Service<Engine::SaveStore>();
     store.CacheFile(path);
-    EXPECT_THAT(store.Keys(path), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(store.Keys(path), ElementsAre("a", "b", "c", "e"));
     EXPECT_EQ(Number(store, path, "a"), 3);
     EXPECT_EQ(Number(store, path, "b"), 5);
+    EXPECT_EQ(Number(store, path, "e"), 8); // inside an entry too
 
     store.Save(path, "d", 6);
     ASSERT_TRUE(store.Store(path));
     const std::string text = stage.Files().Read(path);
     EXPECT_EQ(text.find(R"("a")"), text.rfind(R"("a")"));
     EXPECT_EQ(text.find(R"("b")"), text.rfind(R"("b")"));
+    EXPECT_THAT(Engine::Value::Parse(text).At("e").Keys(), ElementsAre("value", "type"));
     store.DeleteFolder(stage.DataFolder()); // the copy goes, and the file is read again
     stage.Files().MakeFolder(stage.DataFolder());
     stage.Files().Write(path, text);
     store.CacheFile(path);
-    EXPECT_THAT(store.Keys(path), ElementsAre("a", "b", "c", "d"));
+    EXPECT_THAT(store.Keys(path), ElementsAre("a", "b", "c", "e", "d"));
     EXPECT_EQ(Number(store, path, "a") * 10 + Number(store, path, "d"), 36);
 }
 
@@ -132,6 +136,42 @@ TEST(SaveStore, ANewFolderAppearsWithItsFileOrNotAtAll) {
     }
     EXPECT_FALSE(files.IsFolder(staging));
     EXPECT_EQ(Number(store, path, "a"), 1);
+}
+
+TEST(SaveStore, ASaveOrDrawingIsNeverWrittenThroughALinkNorLeftAsOne) {
+    namespace fs = std::filesystem;
+    const std::pair<std::string, std::function<void(const std::string& path)>> writes[] = {
+        {"save.json",
+         [](const std::string& path) {
+             Engine::Service<Engine::SaveStore>().Save(path, "a", 1);
+             ASSERT_TRUE(Engine::Service<Engine::SaveStore>().Store(path));
+         }},
+        {"drawing.png",
+         [](const std::string& path) {
+             Engine::SaveStore::SaveImage(path, {1, 1, {{1, 2, 3, 4}}});
+         }},
+    };
+    // What an earlier run, or someone else, left in the folder: a link where the file or its temporary goes, or a
+    // temporary file cut short.
+    const std::pair<const char*, bool> leftovers[] = {{".tmp", true}, {"", true}, {".tmp", false}};
+    for (const auto& [suffix, isLink] : leftovers)
+        for (const auto& [name, write] : writes) {
+            SCOPED_TRACE(name + suffix + (isLink ? " link" : " file"));
+            Testing::Stage stage;
+            const std::string path = stage.DataFolder() + "/" + name, outside = stage.DataFolder() + "/outside";
+            stage.Files().MakeFolder(stage.DataFolder());
+            stage.Files().Write(outside, "kept");
+            if (isLink)
+                fs::create_symlink(outside, path + suffix);
+            else
+                stage.Files().Write(path + suffix, "cut sh");
+            write(path);
+            EXPECT_EQ(stage.Files().Read(outside), "kept");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+            EXPECT_NE(stage.Files().Read(path), "kept");
+            EXPECT_EQ(stage.TakeErrors(), "");
+        }
 }
 
 TEST(Files, APlainNameIsOneEntryOfValidUtf8) {

@@ -52,15 +52,16 @@ protected:
         std::string text = FileOf(profile);
         stage.Files().Write(PathOf(profile), text.replace(text.find(from), from.size(), to));
     }
-    /// Changes the saved objects of the room.
-    void Damage(const std::string& profile, const std::function<void(Engine::Value& objects)>& change) {
+    /// Changes the saved objects of the room, or the value under another key.
+    void Damage(const std::string& profile, const std::function<void(Engine::Value& objects)>& change,
+                const std::string& key = "sc_Room") {
         Engine::Value file = Engine::Value::Parse(FileOf(profile));
         const auto& keys = file.Keys();
-        const auto room = std::find(keys.begin(), keys.end(), "sc_Room") - keys.begin();
+        const auto room = std::find(keys.begin(), keys.end(), key) - keys.begin();
         Engine::Value entry = file[room];
         Engine::Value objects = entry.At("value");
         change(objects);
-        file.Set("sc_Room", entry.Set("value", objects));
+        file.Set(key, entry.Set("value", objects));
         stage.Files().Write(PathOf(profile), file.Dump(true));
     }
     std::string Listed() {
@@ -271,6 +272,85 @@ TEST_F(Saves, ADamagedEntryCostsOnlyWhatCannotBeReadAndTheNextSaveKeepsTheRest) 
     Play("ann");
     stage.Run(restored);
     EXPECT_EQ(stage.TakeErrors(), "");
+}
+
+TEST_F(Saves, ADamagedItemCostsOnlyItselfAndTheNextItemReceivedKeepsTheRest) {
+    Play("ann");
+    stage.Run(R"(call InventoryManager.Receive "data/things.json#key"
+                 call InventoryManager.Receive "data/things.json#cup"
+                 call InventoryManager.Receive "data/things.json#key"
+                 call InventoryManager.Receive "data/things.json#cup"
+                 quit)");
+    Damage(
+        "ann",
+        [](Engine::Value& items) {
+            items[1] = "cup";
+            items[2] = Engine::Value::Record().Set("ref", "key");
+        },
+        "Inventory");
+
+    Play("ann");
+    stage.Run(R"(expect InventoryManager.Inventory ["key", "cup"])");
+    EXPECT_THAT(stage.TakeErrors(), testing::MatchesRegex("[^\n]*GameData.json: Inventory\\[1\\]: [^\n]*\n"
+                                                          "[^\n]*GameData.json: Inventory\\[2\\]: [^\n]*\n"));
+    stage.Run("call InventoryManager.Receive \"data/things.json#key\"\nquit");
+    Play("ann");
+    stage.Run(R"(expect InventoryManager.Inventory ["key", "cup", "key"])");
+    EXPECT_EQ(stage.TakeErrors(), "");
+}
+
+TEST_F(Saves, AStrayOrRepeatedSavedObjectCostsTheSceneNothingOfItsSave) {
+    Play("ann");
+    stage.Run("call ball:Transform.position [1, 2]\nquit");
+    Damage("ann", [](Engine::Value& objects) {
+        const Engine::Value ball = objects[0];
+        objects.Append("stray").Append(ball).Append(Engine::Value());
+    });
+
+    Play("ann");
+    EXPECT_THAT(stage.TakeWarnings(), testing::Not(HasSubstr("Sanitizing")));
+    EXPECT_THAT(stage.TakeErrors(), testing::MatchesRegex("[^\n]*GameData.json: sc_Room\\[2\\]: [^\n]*\n"
+                                                          "[^\n]*GameData.json: sc_Room\\[4\\]: [^\n]*\n"));
+    stage.Run("expect ball:Transform.position [1, 2, 0]\ncall SaveManager.SaveToFile");
+    EXPECT_NE(Engine::Value::Parse(FileOf("ann")).Find("sc_Room"), nullptr);
+    stage.Run("quit");
+    Play("ann");
+    stage.Run("expect ball:Transform.position [1, 2, 0]");
+}
+
+TEST_F(Saves, ADamagedRecordCostsOnlyItsKeyAndTheProfileStillLoads) {
+    const std::string deep = std::string(250, '[') + std::string(250, ']');
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"Unknown", R"({"type": "int"})", "\"value\" is missing"},
+        {"Unknown", "null", "expected"},
+        {"Inventory", R"({"type": "list", "value": [1e999]})", "bad JSON"},
+        {"Inventory", R"({"type": "list", "value": )" + deep + "}", "nested more than 200 deep"},
+    };
+    for (const auto& [key, record, problem] : cases) {
+        SCOPED_TRACE(record.substr(0, 40));
+        stage.Files().Remove(stage.DataFolder());
+        Play("ann");
+        stage.Run(R"(call StickerCollection.Obtain "data/stickers.json#moon"
+                     call ScriptableFloat.Value 2.5
+                     quit)");
+        std::string text = FileOf("ann");
+        text.replace(text.rfind("\n}"), 2, fmt::format(",\n  \"{}\": {}\n}}", key, record));
+        stage.Files().Write(PathOf("ann"), text);
+
+        Play("ann");
+        stage.Run(R"(expect SaveManager._profileGuid "ann"
+                     expect StickerCollection.ObtainedCount 1
+                     expect ScriptableFloat.Value 2.5
+                     expect InventoryManager.Inventory [])");
+        const std::string errors = stage.TakeErrors();
+        EXPECT_THAT(errors, HasSubstr(PathOf("ann") + ": " + key + ": "));
+        EXPECT_THAT(errors, HasSubstr(problem));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_EQ(Listed(), "ann ");
+        stage.Run("quit");
+        Play("ann");
+        EXPECT_EQ(stage.TakeErrors(), "");
+    }
 }
 
 TEST_F(Saves, ADamagedStickerFlagCostsOnlyThatSticker) {
