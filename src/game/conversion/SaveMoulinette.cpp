@@ -2,6 +2,7 @@
 
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
+#include "engine/ui/text/Unicode.h"
 #include "game/GameManager.h"
 #include "game/conversion/EarlierLayout.h"
 #include "game/conversion/OldSave.h"
@@ -12,6 +13,7 @@
 namespace Quorvel {
 
 using Engine::Guarded;
+using Engine::Unicode::Printable;
 namespace Log = Engine::Log;
 
 namespace {
@@ -78,7 +80,7 @@ void SaveMoulinette::UpgradeSave() {
                 UpgradeProfile(name);
         });
         if (!_accumulator.empty())
-            _report += fmt::format("<b>{}</b>:\n{}\n", EarlierLayout::Printable(name), std::exchange(_accumulator, {}));
+            _report += fmt::format("<b>{}</b>:\n{}\n", Printable(name), std::exchange(_accumulator, {}));
         LeaveProfile();
     }
     if (isCleared) {
@@ -102,7 +104,7 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
         const std::string place = SetAside(profileID);
         return Log::Error("{}: this name cannot be a profile's, which must be UTF-8 text, not blank, without / \\ : or "
                           "control characters; the save is kept as it is in {}",
-                          EarlierLayout::Printable(oldFolder), EarlierLayout::Printable(place));
+                          Printable(oldFolder), Printable(place));
     }
 
     // Nothing of today's layout is made before the old save has been read whole, so a failure, or a stop, leaves no
@@ -136,7 +138,8 @@ void SaveMoulinette::GiveUp(const std::string& profileID, bool existed) {
     if (!existed)
         Saver().DeleteProfile();
     const std::string place = SetAside(profileID);
-    Log::Warning("The earlier save '{}' could not be converted and is kept as {}", profileID, place);
+    Log::Warning("The earlier save '{}' could not be converted and is kept as {}", Printable(profileID),
+                 Printable(place));
 }
 
 bool SaveMoulinette::Read(OldSave& old) {

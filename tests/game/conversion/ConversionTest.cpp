@@ -233,6 +233,7 @@ TEST_F(Conversion, AFolderNameThatCannotNameAProfileKeepsItsSaveAsItIsAndIsNever
                                                          {"ab\xE2\x82", "ab\\xE2\\x82"},      // cut short
                                                          {"\xC0\xAF", "\\xC0\\xAF"},          // overlong
                                                          {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // a surrogate
+                                                         {"a\nb", "a\\u000Ab"},               // on two lines
                                                          {"  ", "  "}};
     std::map<std::string, std::string> kept;
     for (const auto& [name, printed] : names) {
