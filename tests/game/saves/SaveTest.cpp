@@ -358,6 +358,19 @@ TEST_F(Saves, AFolderNameIsLoggedOnOneLineWhateverItHolds) {
     EXPECT_EQ(stage.TakeErrors(), "'bob\\u000Aerror: forged' cannot be a profile: it is not a plain folder name\n");
 }
 
+TEST_F(Saves, NoNewProfileIsMadeThroughALinkWhereItsFolderIsStaged) {
+    namespace fs = std::filesystem;
+    Play("ann");
+    const std::string staging = stage.Get<SaveManager>().StagingPath(), outside = stage.DataFolder() + "/outside";
+    fs::create_directory(outside);
+    fs::create_directory_symlink(outside, staging);
+    EXPECT_EQ(stage.Get<SaveManager>().CreateProfile({"zoé"}), nullptr);
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr(staging + " is a symbolic link"));
+    EXPECT_TRUE(fs::is_symlink(staging));
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_EQ(Listed(), "ann ");
+}
+
 TEST_F(Saves, AStartWithoutAProfileLooksForNoSave) {
     stage.Restart();
     stage.Start();
