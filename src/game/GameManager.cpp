@@ -6,6 +6,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/Runtime.h"
 #include "engine/timeline/TimelineDirector.h"
+#include "engine/ui/text/Unicode.h"
 #include "game/core/Blackboard.h"
 #include "game/core/InventoryManager.h"
 #include "game/core/SceneManager.h"
@@ -123,7 +124,8 @@ void GameManager::LoadProfile() {
         return Engine::Log::Warning("No profile is selected, so there is nothing to load");
     profile->LastTimeLoaded = Engine::GetHost().LocalTime();
     _loadedGuid = profile->Guid;
-    Engine::Log::Info("Profile: {} ({})", profile->Avatar.Name, profile->Guid);
+    Engine::Log::Info("Profile: {} ({})", Engine::Unicode::Printable(profile->Avatar.Name),
+                      Engine::Unicode::Printable(profile->Guid));
 
     // A damaged entry costs only itself, and never leaves the last child's data in its place.
     Guarded(this, [] { Options::Apply(); });

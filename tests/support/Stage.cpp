@@ -36,6 +36,10 @@ void TestFiles::Write(const std::string& path, std::string_view bytes) {
     ++writeCount;
     if (watch)
         watch(path, bytes);
+    if (isFull) {
+        DiskFiles::Write(path, {});
+        throw Engine::Error("cannot write {}: No space left on device", path);
+    }
     DiskFiles::Write(path, failAfter == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
     Count(path);
 }

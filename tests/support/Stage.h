@@ -20,6 +20,8 @@ public:
     std::map<std::string, std::string> inMemory; // by full path; read only
     /// Counts down with each operation; the one that finds it at 0 fails, a write after half its bytes.
     int failAfter = -1;
+    /// Every write then fails, leaving an empty file, as on a full disk; folders can still be made.
+    bool isFull = false;
     int writeCount = 0;
     /// Sees every write, before it happens.
     std::function<void(const std::string& path, std::string_view bytes)> watch;

@@ -268,7 +268,10 @@ bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& sta
     const std::size_t slash = path.rfind('/');
     const std::string folder = path.substr(0, slash);
     Files& files = GetHost().GetFiles();
+    bool isLinked = false;
     try {
+        if ((isLinked = files.IsLink(staging))) // left as it is, for whoever made it
+            throw Error("{} is a symbolic link, and a save is never written through one", staging);
         files.Remove(staging); // what an interrupted write left
         files.MakeFolder(staging);
         files.WriteNew(staging + path.substr(slash), found->second.Dump());
@@ -277,7 +280,8 @@ bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& sta
     } catch (const Error& failure) {
         Log::Error("The save {} was not written: {}", path, failure.what());
         try {
-            files.Remove(staging);
+            if (!isLinked)
+                files.Remove(staging);
         } catch (const Error&) { // NOLINT(bugprone-empty-catch): the next write clears it
         }
         return false;

@@ -24,7 +24,8 @@ public:
     /// Writes the copy safely if it has changed. A failure is logged, leaves the old file whole and gives false.
     bool Store(const std::string& path);
     /// For a file whose folder does not exist yet: writes it in `staging` and moves that folder into place, so that
-    /// the folder appears with the file in it or not at all. A failure is logged and gives false.
+    /// the folder appears with the file in it or not at all. A failure is logged and gives false; a `staging` that is
+    /// a symbolic link is one, and is left alone.
     bool StoreInNewFolder(const std::string& path, const std::string& staging);
     /// With everything in it, and the copies of its files.
     void DeleteFolder(const std::string& folder);

@@ -1,6 +1,5 @@
 #include "game/conversion/EarlierLayout.h"
 
-#include "engine/core/Log.h"
 #include "engine/host/Files.h"
 #include "engine/ui/text/Unicode.h"
 
@@ -57,19 +56,6 @@ int SceneNumber(std::string_view sceneId) {
 
 bool CanNameProfile(std::string_view folder) {
     return !Engine::Unicode::IsBlank(folder) && Engine::IsPlainName(folder);
-}
-
-std::string Printable(std::string_view text) {
-    std::string printable;
-    for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t length = Engine::Utf8CharacterLength(text.substr(offset));
-        if (length == 0)
-            printable += fmt::format("\\x{:02X}", static_cast<unsigned char>(text[offset++]));
-        else
-            printable += text.substr(offset, length);
-        offset += length;
-    }
-    return printable;
 }
 
 std::vector<int> StickerIndexes(std::string_view collection, int flags) {

@@ -24,7 +24,4 @@ ChapterStart ChapterReached(std::string_view sceneId, const std::function<bool(s
 /// well-formed UTF-8, not blank, and a plain folder name.
 bool CanNameProfile(std::string_view folder);
 
-/// The text with each byte that is not part of a UTF-8 character written as \xNN, for the log.
-std::string Printable(std::string_view text);
-
 } // namespace Quorvel::EarlierLayout

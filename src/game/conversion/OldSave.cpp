@@ -3,6 +3,7 @@
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/store/StepwiseJsonReader.h"
+#include "engine/ui/text/Unicode.h"
 #include "game/conversion/EarlierLayout.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ bool OldSave::ExtractAvatar() {
     avatar.Name = reader.ReadProperty<std::string>();
     avatar.PictureIndex = reader.ReadProperty<int>();
     avatar.BackgroundIndex = reader.ReadProperty<int>();
-    _report("Name: " + avatar.Name);
+    _report("Name: " + Engine::Unicode::Printable(avatar.Name));
     _report(fmt::format("Picture: {}", avatar.PictureIndex));
     _report(fmt::format("Background: {}", avatar.BackgroundIndex));
     return true;

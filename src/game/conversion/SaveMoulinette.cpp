@@ -2,6 +2,7 @@
 
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
+#include "engine/ui/text/Unicode.h"
 #include "game/GameManager.h"
 #include "game/conversion/EarlierLayout.h"
 #include "game/conversion/OldSave.h"
@@ -12,6 +13,7 @@
 namespace Quorvel {
 
 using Engine::Guarded;
+using Engine::Unicode::Printable;
 namespace Log = Engine::Log;
 
 namespace {
@@ -55,6 +57,7 @@ void SaveMoulinette::SearchOldSave() {
         return;
     Log::Info("<b>--- Old save system detected, starting conversion... ---</b>");
     _report = "[ Conversion report: ]\n";
+    _isShelfRefused = false;
     const auto feedback = FeedbackHandler::Instance();
     if (feedback)
         feedback->Disable();
@@ -70,18 +73,28 @@ std::string SaveMoulinette::DiscardPath() {
 }
 
 void SaveMoulinette::UpgradeSave() {
+    // A link where the conversion keeps its own folders could lead anywhere, so nothing is moved through one.
+    for (const std::string& folder : {OldBasePath(), DiscardPath(), Saver().StagingPath()})
+        if (Files().IsLink(folder))
+            return Log::Error("{} is a symbolic link, which the conversion of earlier saves never goes through: remove "
+                              "it, and the saves in {} will be converted at the next start",
+                              Printable(folder), Printable(OldBasePath()));
     LeaveProfile();
     bool isCleared = true;
     for (const std::string& name : Files().List(OldBasePath())) {
         isCleared &= Guarded(this, [&] {
-            if (Files().IsFolder(OldBasePath() + "/" + name))
+            const std::string path = OldBasePath() + "/" + name;
+            if (Files().IsLink(path) || !Files().IsFolder(path))
+                KeepAside(name);
+            else
                 UpgradeProfile(name);
         });
         if (!_accumulator.empty())
-            _report += fmt::format("<b>{}</b>:\n{}\n", EarlierLayout::Printable(name), std::exchange(_accumulator, {}));
+            _report += fmt::format("<b>{}</b>:\n{}\n", Printable(name), std::exchange(_accumulator, {}));
         LeaveProfile();
     }
-    if (isCleared) {
+    // What could not be set aside stays, and so does the folder, to be tried again at the next start.
+    if (isCleared && Files().List(OldBasePath()).empty()) {
         Files().Remove(DiscardPath());
         Files().Remove(OldBasePath());
     }
@@ -99,10 +112,11 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
     if (!EarlierLayout::CanNameProfile(profileID)) {
         Report("<color=#ffaa00>Save kept</color>: its folder's name cannot be a profile's");
         Report("Conversion <color=red>failed</color>");
-        const std::string place = SetAside(profileID);
-        return Log::Error("{}: this name cannot be a profile's, which must be UTF-8 text, not blank, without / \\ : or "
-                          "control characters; the save is kept as it is in {}",
-                          EarlierLayout::Printable(oldFolder), EarlierLayout::Printable(place));
+        if (const auto place = SetAside(profileID))
+            Log::Error("{}: this name cannot be a profile's, which must be UTF-8 text, not blank, without / \\ : or "
+                       "control characters; the save is kept as it is in {}",
+                       Printable(oldFolder), Printable(*place));
+        return;
     }
 
     // Nothing of today's layout is made before the old save has been read whole, so a failure, or a stop, leaves no
@@ -135,8 +149,15 @@ void SaveMoulinette::GiveUp(const std::string& profileID, bool existed) {
     Report("Conversion <color=red>failed</color>");
     if (!existed)
         Saver().DeleteProfile();
-    const std::string place = SetAside(profileID);
-    Log::Warning("The earlier save '{}' could not be converted and is kept as {}", profileID, place);
+    const auto place = SetAside(profileID);
+    Log::Warning("The earlier save '{}' could not be converted and is kept as {}", Printable(profileID),
+                 Printable(place.value_or(OldBasePath() + "/" + profileID)));
+}
+
+void SaveMoulinette::KeepAside(const std::string& name) {
+    if (const auto place = SetAside(name))
+        Log::Warning("{} is no earlier save, and is kept as {}", Printable(OldBasePath() + "/" + name),
+                     Printable(*place));
 }
 
 bool SaveMoulinette::Read(OldSave& old) {
@@ -174,14 +195,29 @@ void SaveMoulinette::InjectGameData(const ChapterData::ChapterInfo& chapter) {
     Saver().SaveToCache(SceneManager::PREVIOUS_SCENE_ID, chapter.PreviousScene);
 }
 
-std::string SaveMoulinette::SetAside(const std::string& profileID) {
+std::optional<std::string> SaveMoulinette::SetAside(const std::string& name) {
     const std::string shelf = OldBasePath() + ".unconverted";
+    if (!CanShelve(shelf))
+        return std::nullopt;
     Files().MakeFolder(shelf);
-    std::string place = shelf + "/" + profileID;
-    for (int copy = 2; Exists(place); ++copy)
-        place = fmt::format("{}/{}-{}", shelf, profileID, copy);
-    Files().Rename(OldBasePath() + "/" + profileID, place);
+    std::string place = shelf + "/" + name;
+    for (int copy = 2; Exists(place) || Files().IsLink(place); ++copy)
+        place = fmt::format("{}/{}-{}", shelf, name, copy);
+    Files().Rename(OldBasePath() + "/" + name, place);
     return place;
+}
+
+bool SaveMoulinette::CanShelve(const std::string& shelf) {
+    const char* problem = nullptr;
+    if (Files().IsLink(shelf))
+        problem = "is a symbolic link";
+    else if (Files().IsFile(shelf))
+        problem = "is a file, not a folder";
+    if (problem && !std::exchange(_isShelfRefused, true))
+        Log::Error("{} {}, so the earlier saves that cannot be converted stay in {}: move it away, and they will be "
+                   "set aside there at the next start",
+                   Printable(shelf), problem, Printable(OldBasePath()));
+    return !problem;
 }
 
 void SaveMoulinette::Report(const std::string& element) {

@@ -3,13 +3,16 @@
 #include "engine/scene/Component.h"
 #include "game/screens/chapters/ChapterData.h"
 
+#include <optional>
+
 namespace Quorvel {
 
 class OldSave;
 
 /// Turns the profiles of the earlier layout into today's, once. An old folder leaves in one step, and only once its
-/// new profile is whole on the disk; one that cannot be converted is set aside whole. Cut short at any moment, the
-/// next start finds each old profile still there to convert, or converted.
+/// new profile is whole on the disk; one that cannot be converted is set aside whole, and so is anything else found
+/// beside them. Cut short at any moment, the next start finds each old profile still there to convert, or converted.
+/// Nothing is moved through a symbolic link.
 class SaveMoulinette final : public Engine::Component {
 public:
     static void Describe(Engine::Type<SaveMoulinette>& type);
@@ -22,8 +25,12 @@ private:
     static bool RequiresUpgrade();
     /// Where a converted old folder goes on its way out.
     static std::string DiscardPath();
-    /// Returns where it went.
-    static std::string SetAside(const std::string& profileID);
+    /// Moves an entry of the old folder whole under the shelf, and returns where it went; empty when the shelf is in
+    /// the way, which is logged once a conversion, and the entry stays.
+    std::optional<std::string> SetAside(const std::string& name);
+    bool CanShelve(const std::string& shelf);
+    /// What is no old profile's folder.
+    void KeepAside(const std::string& name);
 
     void UpgradeSave();
     void UpgradeProfile(const std::string& profileID);
@@ -38,6 +45,7 @@ private:
 
     Engine::Ref<ChapterData> _chapterData;
     std::string _report, _accumulator;
+    bool _isShelfRefused = false;
 };
 
 } // namespace Quorvel

@@ -10,6 +10,7 @@
 namespace Quorvel {
 
 using Engine::Unicode::IsBlank;
+using Engine::Unicode::Printable;
 
 namespace Log = Engine::Log;
 
@@ -17,17 +18,6 @@ namespace {
 
 constexpr const char* CreationKey = "File created";
 constexpr const char* MenusKey = "sc_0-01_Menus";
-
-/// Printable whatever its bytes: those outside ASCII as \xNN.
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= ' ' && static_cast<unsigned char>(c) < 0x7f)
-            out += c;
-        else
-            out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
-    return out;
-}
 
 } // namespace
 
@@ -102,16 +92,16 @@ Profile* SaveManager::Select(const std::string& profileGuid, const Avatar* avata
     const std::string guid = profileGuid;
     if (!IsBlank(guid) && !Engine::IsValidUtf8(guid)) {
         Log::Error("'{}' cannot be a profile: its name is not valid UTF-8, so its save could not be read back",
-                   Escaped(guid));
+                   Printable(guid));
         return nullptr;
     }
     if (!IsBlank(guid) && !Engine::IsPlainName(guid)) {
-        Log::Error("'{}' cannot be a profile: it is not a plain folder name", guid);
+        Log::Error("'{}' cannot be a profile: it is not a plain folder name", Printable(guid));
         return nullptr;
     }
     if (!IsBlank(guid) && IsLinked(ProductPath() + "/" + guid)) {
         Log::Error("'{}' cannot be a profile: its folder is a symbolic link, and a save is never written through one",
-                   ProductPath() + "/" + guid);
+                   Printable(ProductPath() + "/" + guid));
         return nullptr;
     }
     SaveToFile();
@@ -121,18 +111,21 @@ Profile* SaveManager::Select(const std::string& profileGuid, const Avatar* avata
         if (!avatar && CanLoad() && !IsBlank(guid)) {
             ReadProfile();
         } else {
-            Log::Info("New save created automatically for the profile '{}'", guid);
+            Log::Info("New save created automatically for the profile '{}'", Printable(guid));
             _profileGuid = _currentProfile.emplace(guid).Guid;
             if (avatar)
                 _currentProfile->UpdateAvatar(*avatar);
-            CreateSave(*_currentProfile);
-            if (Engine::AutoSaveManager* manager = _currentProfile ? AutoSave() : nullptr)
+            if (!CreateSave(*_currentProfile)) {
+                Deselect(); // nothing of it is on the disk, and no later save may make its folder
+                return nullptr;
+            }
+            if (Engine::AutoSaveManager* manager = AutoSave())
                 manager->Load(SavePath()); // finds nothing, and so takes back what the last child did
             return CurrentProfile();
         }
     } catch (const Engine::Error& failure) {
         // Nothing is written without a profile, so the file stays for whoever can mend it.
-        Log::Error("The profile '{}' cannot be used: {}", _profileGuid, failure.what());
+        Log::Error("The profile '{}' cannot be used: {}", Printable(_profileGuid), failure.what());
         Deselect();
         return nullptr;
     }
@@ -148,17 +141,17 @@ void SaveManager::ReadProfile() {
     _currentProfile = std::move(profile);
 }
 
-void SaveManager::CreateSave(const Profile& profile) {
+bool SaveManager::CreateSave(const Profile& profile) {
     if (Engine::GetHost().GetFiles().IsFile(SavePath())) {
         Log::Warning("You tried to create a new save on an existing one at {}", SavePath());
-        return Deselect();
+        return false;
     }
     SaveToCache(CreationKey, Engine::GetHost().LocalTime());
     SaveToCache(Profile::FormatID(profile.Guid), profile);
     if (Engine::GetHost().GetFiles().KindOf(DirectoryPath()) != Engine::Files::Kind::Missing)
-        SaveToFile();
-    else // the folder appears with its save in it, or not at all: an empty one would be listed as a nameless child
-        Store().StoreInNewFolder(SavePath(), ProductPath() + ".new");
+        return SaveToFile();
+    // The folder appears with its save in it, or not at all: an empty one would be listed as a nameless child.
+    return Store().StoreInNewFolder(SavePath(), StagingPath());
 }
 
 void SaveManager::Deselect() {
@@ -189,7 +182,7 @@ std::vector<Profile> SaveManager::Profiles() {
     for (const std::string& name : files.List(ProductPath()))
         Engine::Guarded(this, [&] {
             if (IsLinked(ProductPath() + "/" + name))
-                return Log::Warning("{} is a symbolic link, and is no profile", ProductPath() + "/" + name);
+                return Log::Warning("{} is a symbolic link, and is no profile", Printable(ProductPath() + "/" + name));
             if (!IsBlank(name) && files.IsFolder(ProductPath() + "/" + name))
                 if (const Profile* profile = SetProfile(name))
                     profiles.push_back(*profile);
@@ -211,10 +204,19 @@ bool SaveManager::IsLinked(const std::string& folder) {
 }
 
 bool SaveManager::CanWrite() const {
-    if (!IsLinked(DirectoryPath()))
-        return true;
-    Log::Error("The save {} was not written: its folder has become a symbolic link", SavePath());
-    return false;
+    std::string problem;
+    try {
+        // A profile's folder appears only with its save in it (CreateSave): one made here would be a nameless child's.
+        if (IsLinked(DirectoryPath()))
+            problem = "its folder has become a symbolic link";
+        else if (!Engine::GetHost().GetFiles().IsFolder(DirectoryPath()))
+            problem = "its folder is gone";
+    } catch (const Engine::Error& failure) {
+        problem = failure.what();
+    }
+    if (!problem.empty())
+        Log::Error("The save {} was not written: {}", Printable(SavePath()), problem);
+    return problem.empty();
 }
 
 bool SaveManager::SaveToFile() {

@@ -27,9 +27,12 @@ public:
     std::string ProductPath() const;
     std::string DirectoryPath() const { return ProductPath() + "/" + _profileGuid; }
     std::string SavePath() const { return DirectoryPath() + "/" + _fileName + SaveExtension; }
+    /// Where a new profile's folder is made, with its save, before it is moved into place.
+    std::string StagingPath() const { return ProductPath() + ".new"; }
 
     /// Selects the profile, creating it if need be; a blank GUID makes a new one.
-    /// Null, and logged, for a save that cannot be read or a GUID that is no plain folder name.
+    /// Null, and logged, with none selected, for a save that cannot be read, a GUID that is no plain folder name, or a
+    /// new profile that could not be written.
     Profile* SetProfile(const std::string& profileGuid);
     /// Selects a new profile with that avatar, written to the disk whole in one go.
     Profile* CreateProfile(const Avatar& avatar);
@@ -78,9 +81,10 @@ private:
     bool CacheLoaded() const { return Store().KeyCount(SavePath()) > 0; }
     void ReadProfile();
     Profile* Select(const std::string& profileGuid, const Avatar* avatar);
-    void CreateSave(const Profile& profile);
+    /// False when no save was made: one is there already, or the write failed (logged).
+    bool CreateSave(const Profile& profile);
     static bool IsLinked(const std::string& folder);
-    /// False, and logged, when the profile's folder has become a symbolic link since it was selected.
+    /// False, and logged, when the profile's folder has become a symbolic link since it was selected, or is gone.
     bool CanWrite() const;
     void Deselect();
 

@@ -204,4 +204,19 @@ TEST(UnicodeTest, CaseAndBlanksGoBeyondAscii) {
     EXPECT_FALSE(Unicode::IsBlank(" é"));
 }
 
+TEST(UnicodeTest, OnlyWhatShowsMakesANameAndTheLogSeesWhatDoesNot) {
+    for (const char* nothing : {"", " \t\n", "\x7f", "\u0085", "\u200b", "\u00a0\u2060\ufeff\u00ad", "\u3164"})
+        EXPECT_TRUE(Unicode::IsInvisible(nothing)) << Unicode::Printable(nothing);
+    for (const char* shown : {"a", "\u200bzo", "\u0301", "\xff"})
+        EXPECT_FALSE(Unicode::IsInvisible(shown)) << Unicode::Printable(shown);
+
+    const std::pair<const char*, const char*> printed[] = {{"zoé ½", "zoé ½"},
+                                                           {"a\nb\r", "a\\u000Ab\\u000D"},
+                                                           {"\x7f\u0085", "\\u007F\\u0085"},
+                                                           {"\u2028\u2029\u202e\u200b", "\\u2028\\u2029\\u202E\\u200B"},
+                                                           {"L\xe9on\xed\xa0\x80", "L\\xE9on\\xED\\xA0\\x80"}};
+    for (const auto& [text, line] : printed)
+        EXPECT_EQ(Unicode::Printable(text), line);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -233,6 +234,7 @@ TEST_F(Conversion, AFolderNameThatCannotNameAProfileKeepsItsSaveAsItIsAndIsNever
                                                          {"ab\xE2\x82", "ab\\xE2\\x82"},      // cut short
                                                          {"\xC0\xAF", "\\xC0\\xAF"},          // overlong
                                                          {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // a surrogate
+                                                         {"a\nb", "a\\u000Ab"},               // on two lines
                                                          {"  ", "  "}};
     std::map<std::string, std::string> kept;
     for (const auto& [name, printed] : names) {
@@ -269,6 +271,71 @@ TEST_F(Conversion, AFolderNameThatCannotNameAProfileKeepsItsSaveAsItIsAndIsNever
     EXPECT_THAT(stage.TakeInfos(), testing::Not(HasSubstr("Old save system detected")));
     EXPECT_EQ(Saver().Profiles().size(), 1U);
     EXPECT_EQ(Progress("L\xC3\xA9on"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+}
+
+TEST_F(Conversion, AnythingBesideTheOldProfilesIsKeptWithTheSavesSetAside) {
+    AddOld("ada", Awakening);
+    Write("Test/note.txt", "for the children");
+    AddOld("bob", Awakening);
+    std::filesystem::rename(At("Test/bob"), At("elsewhere"));
+    std::filesystem::create_directory_symlink(At("elsewhere"), At("Test/bob"));
+    const auto elsewhere = Tree("elsewhere");
+    Launch();
+
+    EXPECT_THAT(stage.TakeWarnings(), testing::AllOf(HasSubstr("Test/note.txt is no earlier save, and is kept as "),
+                                                     HasSubstr("Test/bob is no earlier save")));
+    EXPECT_FALSE(Exists("Test"));
+    EXPECT_EQ(Read("Test.unconverted/note.txt"), "for the children");
+    EXPECT_TRUE(std::filesystem::is_symlink(At("Test.unconverted/bob")));
+    EXPECT_EQ(Tree("elsewhere"), elsewhere);
+    EXPECT_THAT(stage.Files().List(Saver().ProductPath()), ElementsAre("ada"));
+}
+
+TEST_F(Conversion, ALinkAmongItsOwnFoldersOrAShelfInTheWayMovesNothingAndSaysSoOnceAStart) {
+    namespace fs = std::filesystem;
+    // What stands in the way, and whether an old save that can be converted still is.
+    const std::tuple<const char*, bool, bool> cases[] = {{"Test", true, false},
+                                                         {"Test.discarded", true, false},
+                                                         {"Quorvel_fear.new", true, false},
+                                                         {"Test.unconverted", true, true},
+                                                         {"Test.unconverted", false, true}};
+    for (const auto& [obstacle, isLink, converts] : cases) {
+        SCOPED_TRACE(obstacle);
+        for (const char* folder : {"Quorvel_fear", "Test", "Test.unconverted", "Test.discarded", "outside"})
+            fs::remove_all(At(folder));
+        fs::remove(At("Quorvel_fear.new"));
+        Write("outside/keep", "kept");
+        if (isLink)
+            fs::create_directory_symlink(At("outside"), At(obstacle));
+        else
+            Write(obstacle, "a note");
+        AddOld("ada", Awakening);
+        AddOld("eve", Cactus, {{"Avatar", ""}});
+        const auto outside = Tree("outside"), eve = Tree("Test/eve");
+
+        for (int start = 0; start < 2; ++start) {
+            Launch();
+            const std::string errors = stage.TakeErrors();
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+            EXPECT_THAT(errors,
+                        testing::AllOf(HasSubstr(At(obstacle) + (isLink ? " is a symbolic link" : " is a file")),
+                                       HasSubstr("at the next start")));
+            EXPECT_EQ(Tree("outside"), outside);
+            EXPECT_EQ(Tree("Test/eve"), eve);
+            EXPECT_EQ(Exists("Quorvel_fear/ada"), converts);
+            EXPECT_EQ(Exists("Test/ada"), !converts);
+        }
+        EXPECT_EQ(isLink ? fs::is_symlink(At(obstacle)) : fs::is_regular_file(At(obstacle)), true);
+
+        fs::remove(At(obstacle));
+        if (obstacle == std::string("Test")) // the saves it led to, brought home
+            fs::rename(At("outside"), At("Test"));
+        Launch();
+        EXPECT_EQ(stage.TakeErrors(), "");
+        EXPECT_FALSE(Exists("Test"));
+        EXPECT_EQ(Tree("Test.unconverted/eve"), eve);
+        EXPECT_TRUE(Exists("Quorvel_fear/ada"));
+    }
 }
 
 TEST_F(Conversion, KilledAtAnyMomentEachEarlierSaveIsWholeInTheOldLayoutOrTheNew) {

@@ -1,4 +1,5 @@
 #include "game/core/SceneManager.h"
+#include "game/minigames/drawing/ImageSaver.h"
 #include "game/saves/SaveManager.h"
 #include "support/Stage.h"
 
@@ -370,7 +371,7 @@ TEST_F(Saves, ANameThatCouldNotComeBackExactlyIsNoProfile) {
     Play("ann");
     const std::string broken = "bob\xff", folder = stage.DataFolder() + "/Quorvel_fear/" + broken;
     EXPECT_EQ(stage.Get<SaveManager>().SetProfile(broken), nullptr);
-    EXPECT_THAT(stage.TakeErrors(), HasSubstr("bob\\xff' cannot be a profile: its name is not valid UTF-8"));
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("bob\\xFF' cannot be a profile: its name is not valid UTF-8"));
     EXPECT_FALSE(stage.Files().IsFolder(folder));
     stage.Run("expect SaveManager._profileGuid \"ann\"");
 
@@ -409,6 +410,45 @@ TEST_F(Saves, NothingIsWrittenThroughALinkedProfileFolderNorDeletedBeyondIt) {
     EXPECT_THAT(stage.TakeErrors(), HasSubstr("symbolic link"));
     EXPECT_EQ(stage.Files().Read(outside + "/GameData.json"), kept);
     EXPECT_FALSE(fs::exists(fs::symlink_status(product + "/bob")));
+}
+
+TEST_F(Saves, NoSaveMakesAgainAProfilesFolderThatIsGone) {
+    Play("ann");
+    const std::string folder = stage.DataFolder() + "/Quorvel_fear/ann";
+    stage.Files().Remove(folder);
+    Engine::Texture drawing(4, 4);
+    EXPECT_THROW(Pravik::Persistence::SaveRework::ImageSaver().SaveImage(drawing, "Drawing.png"), Engine::Error);
+    stage.Run("call ScriptableFloat.Value 9\ncall SaveManager.SaveSceneData\ncall SaveManager.EmptyProfile");
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr(PathOf("ann") + " was not written: its folder is gone"));
+    EXPECT_EQ(stage.Files().KindOf(folder), Engine::Files::Kind::Missing);
+    EXPECT_EQ(Listed(), "");
+}
+
+TEST_F(Saves, AFolderNameIsLoggedOnOneLineWhateverItHolds) {
+    Play("ann");
+    const std::pair<std::string, const char*> names[] = {{"ann\nerror: forged", "ann\\u000Aerror: forged"},
+                                                         {"a/\u2028b", "a/\\u2028b"}};
+    for (const auto& [guid, printed] : names) {
+        EXPECT_EQ(stage.Get<SaveManager>().SetProfile(guid), nullptr);
+        const std::string errors = stage.TakeErrors();
+        EXPECT_EQ(errors, fmt::format("'{}' cannot be a profile: it is not a plain folder name\n", printed));
+    }
+    stage.Files().MakeFolder(stage.DataFolder() + "/Quorvel_fear/bob\nerror: forged");
+    EXPECT_EQ(Listed(), "ann ");
+    EXPECT_EQ(stage.TakeErrors(), "'bob\\u000Aerror: forged' cannot be a profile: it is not a plain folder name\n");
+}
+
+TEST_F(Saves, NoNewProfileIsMadeThroughALinkWhereItsFolderIsStaged) {
+    namespace fs = std::filesystem;
+    Play("ann");
+    const std::string staging = stage.Get<SaveManager>().StagingPath(), outside = stage.DataFolder() + "/outside";
+    fs::create_directory(outside);
+    fs::create_directory_symlink(outside, staging);
+    EXPECT_EQ(stage.Get<SaveManager>().CreateProfile({"zoé"}), nullptr);
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr(staging + " is a symbolic link"));
+    EXPECT_TRUE(fs::is_symlink(staging));
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_EQ(Listed(), "ann ");
 }
 
 TEST_F(Saves, AStartWithoutAProfileLooksForNoSave) {

@@ -2,6 +2,8 @@
 #include "engine/ui/Label.h"
 #include "support/MenusTest.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace Quorvel;
@@ -91,6 +93,54 @@ TEST_F(ProfilesTest, ANewProfileReachesTheDiskWithItsNameInItsFirstWrite) {
     ASSERT_FALSE(saves.empty());
     for (const std::string& save : saves)
         EXPECT_THAT(save, HasSubstr(R"("Name": "zoé")"));
+}
+
+TEST_F(ProfilesTest, ANewProfileThatCannotBeWrittenIsNotMadeAndTheEditorKeepsItsName) {
+    Tap({"Beat/Start", "Slot 1"});
+    stage.Run("type Zoé");
+    stage.Files().isFull = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Tap({"Frame/Done"});
+        EXPECT_EQ(Screen(), R"("Editor")");
+        EXPECT_EQ(stage.Print("NameField:TextField.text"), R"("zoé")");
+        EXPECT_EQ(Saver().CurrentProfile(), nullptr);
+        const std::string errors = stage.TakeErrors();
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_THAT(errors, HasSubstr(Saver().ProductPath() + "/"));
+    }
+    stage.Run("call SaveManager.SaveToFile\ncall SaveManager.SaveSceneData");
+    const auto folders = [&] {
+        return stage.Files().IsFolder(Saver().ProductPath()) ? stage.Files().List(Saver().ProductPath())
+                                                             : std::vector<std::string>();
+    };
+    EXPECT_THAT(folders(), ElementsAre());
+    EXPECT_FALSE(stage.Files().IsFolder(Saver().StagingPath()));
+
+    stage.Files().isFull = false; // room again
+    Tap({"Frame/Done"});
+    EXPECT_EQ(Screen(), R"("Home")");
+    EXPECT_EQ(folders().size(), 1U);
+    Launch();
+    Tap({"Beat/Start"});
+    EXPECT_EQ(Text("Slot 1/Name") + Text("Slot 2/Name"), "zoé???");
+}
+
+TEST_F(ProfilesTest, ANameOfNothingThatShowsCannotBeValidated) {
+    Tap({"Beat/Start", "Slot 1"});
+    const std::pair<const char*, const char*> names[] = {{"\\u007f", "false"}, // delete
+                                                         {"\\u0085", "false"}, // next line
+                                                         {"\\u200b", "false"}, // zero-width space
+                                                         {"\\u2060\\u00a0\\ufeff", "false"},
+                                                         {"\\u3164", "false"}, // a filler that fonts leave blank
+                                                         {"zo\\u200b", "true"}};
+    for (const auto& [name, isValid] : names) {
+        stage.Run(fmt::format("call NameField:TextField.text \"{}\"", name));
+        EXPECT_EQ(stage.Print("Editor/View/Frame/Done:Button.interactable"), isValid) << name;
+    }
+    stage.Run("call NameField:TextField.text \"\\u200b\"");
+    Tap({"Frame/Done"});
+    EXPECT_EQ(Screen(), R"("Editor")");
+    EXPECT_EQ(Saver().CurrentProfile(), nullptr);
 }
 
 TEST_F(ProfilesTest, CarouselsGoRoundAndBackingOutOrRefusingToDeleteChangesNothing) {

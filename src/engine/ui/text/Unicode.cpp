@@ -1,7 +1,12 @@
 #include "engine/ui/text/Unicode.h"
 
+#include "engine/host/Files.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include <utf8proc.h>
 
@@ -63,6 +68,38 @@ bool IsBlank(std::string_view text) {
         if (!IsSpace(Next(text, offset)))
             return false;
     return true;
+}
+
+bool IsInvisible(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t character = Next(text, offset);
+        const utf8proc_property_t* property = utf8proc_get_property(Code(character));
+        if (!IsSpace(character) && property->category != UTF8PROC_CATEGORY_CC &&
+            property->category != UTF8PROC_CATEGORY_CF && !property->ignorable)
+            return false;
+    }
+    return true;
+}
+
+std::string Printable(std::string_view text) {
+    std::string printable;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t length = Utf8CharacterLength(text.substr(offset));
+        if (length == 0) {
+            printable += fmt::format("\\x{:02X}", static_cast<unsigned char>(text[offset++]));
+            continue;
+        }
+        std::size_t next = offset;
+        const char32_t character = Next(text, next);
+        const auto category = utf8proc_category(Code(character));
+        if (category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_CF || category == UTF8PROC_CATEGORY_ZL ||
+            category == UTF8PROC_CATEGORY_ZP)
+            printable += fmt::format("\\u{:04X}", static_cast<std::uint32_t>(character));
+        else
+            printable += text.substr(offset, length);
+        offset += length;
+    }
+    return printable;
 }
 
 std::string ToLower(std::string_view text) {

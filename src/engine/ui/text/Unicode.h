@@ -20,6 +20,13 @@ bool IsControl(char32_t character);
 
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
+/// Empty, or nothing that shows: white space, control and format characters, and those that fonts draw as nothing,
+/// such as a zero-width space.
+bool IsInvisible(std::string_view text);
+
+/// The text as part of one line of the log: each byte that starts no well-formed character as \xNN, and each
+/// control, format or line-breaking character as \uNNNN, so that no name can split the line or hide in it.
+std::string Printable(std::string_view text);
 
 std::string ToLower(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "game/minigames/drawing/ImageSaver.h"
 
 #include "engine/host/Files.h"
+#include "engine/host/Host.h"
 #include "game/GameManager.h"
 #include "game/saves/SaveManager.h"
 
@@ -35,7 +36,11 @@ std::optional<std::string> SavePath(const std::string& fileName) {
 } // namespace
 
 void ImageSaver::SaveImage(Engine::Texture& texture, const std::string& fileName) const {
-    if (const auto path = SavePath(fileName))
+    const auto path = SavePath(fileName);
+    // A profile's folder appears only with its save in it: one made for a drawing would be a nameless child's.
+    if (path && !Engine::GetHost().GetFiles().IsFolder(path->substr(0, path->rfind('/'))))
+        throw Engine::Error("{} was not saved: its profile's folder is gone", *path);
+    if (path)
         Drawing::TextureUtils::SaveTextureToFile(texture, *path);
     else
         Engine::Log::Warning("No profile is selected, so {} is not saved", fileName);

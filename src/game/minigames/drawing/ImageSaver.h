@@ -13,7 +13,8 @@ bool LoadTextureFromFile(const std::string& fileName, std::unique_ptr<Engine::Te
 
 namespace Pravik::Persistence::SaveRework {
 
-/// PNG files in the current profile's folder. Without a profile there are none, and none is written.
+/// PNG files in the current profile's folder. Without a profile there are none, and none is written; without its
+/// folder, saving throws.
 class ImageSaver {
 public:
     void SaveImage(Engine::Texture& texture, const std::string& fileName) const;

@@ -30,6 +30,7 @@ void ProfileEditionMenu::Describe(Engine::Type<ProfileEditionMenu>& type) {
         .Field("_validateButton", &Self::_validateButton)
         .Field("_pseudoContainer", &Self::_pseudoContainer)
         .Field("_pseudoField", &Self::_pseudoField)
+        .Field("_onSaved", &Self::_onSaved)
         .Property("Pseudo", &Self::Pseudo, &Self::SetPseudo)
         .Operation("ValidatePseudo", &Self::ValidatePseudo)
         .Operation("ScrollProfileImage", &Self::ScrollProfileImage)
@@ -56,7 +57,7 @@ void ProfileEditionMenu::SetPseudo(const std::string& pseudo) {
 }
 
 void ProfileEditionMenu::ValidatePseudo() {
-    const bool named = !Unicode::IsBlank(_pseudoField->Text());
+    const bool named = !Unicode::IsInvisible(_pseudoField->Text());
     _pseudoField->SetText(Unicode::ToLower(_pseudoField->Text()));
     _validateButton->SetInteractable(named);
     if (auto* image = _validateButton->Owner().Find<Engine::Image>())
@@ -79,13 +80,15 @@ void ProfileEditionMenu::ScrollBackground(int increment) {
 
 void ProfileEditionMenu::SaveProfile() {
     _avatarDisplay->GetAvatar().Name = _pseudo;
-    // A new profile goes to the disk with its name, so that no moment leaves a nameless one there.
-    if (!Saver().CurrentProfile())
-        Saver().CreateProfile(_avatarDisplay->GetAvatar());
+    // A new profile goes to the disk with its name, so that no moment leaves a nameless one there. One that cannot
+    // be written is not made at all (logged), and the editor stays as it is, to try again.
+    if (!Saver().CurrentProfile() && !Saver().CreateProfile(_avatarDisplay->GetAvatar()))
+        return;
     Saver().RequireProfile().UpdateAvatar(_avatarDisplay->GetAvatar());
     Saver().SaveProfile();
     GameManager::Instance()->LoadProfile();
     Saver().SaveToFile();
+    _onSaved.Raise();
 }
 
 void ProfileEditionMenu::DeleteProfile() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EditorEvent.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "game/screens/profiles/AvatarDisplay.h"
@@ -14,14 +15,15 @@ public:
     /// The name to save.
     const std::string& Pseudo() const { return _pseudo; }
     void SetPseudo(const std::string& pseudo);
-    /// Puts the typed name in lower case, and allows validating unless it is blank.
+    /// Puts the typed name in lower case, and allows validating unless nothing of it shows.
     void ValidatePseudo();
 
     // Both go round; the first passes over the empty slot's picture.
     void ScrollProfileImage(int increment);
     void ScrollBackground(int increment);
 
-    /// Creates the profile if need be, loads it and writes its file.
+    /// Creates the profile if need be, loads it, writes its file and raises `_onSaved`. A new profile that cannot be
+    /// written is not made: nothing is selected, and nothing is raised.
     void SaveProfile();
     void DeleteProfile();
 
@@ -34,6 +36,7 @@ private:
     Engine::Ref<Engine::Button> _validateButton;
     Engine::Ref<Engine::Label> _pseudoContainer;
     Engine::Ref<Engine::TextField> _pseudoField;
+    Engine::EditorEvent<> _onSaved; // what follows a save, such as leaving the editor
     std::string _pseudo;
 };
 
