@@ -34,6 +34,15 @@ UpdateServer::UpdateServer(const std::string& certifiedHost) {
                     sink.write(reply.body.data() + offset, std::min<std::size_t>(1 << 14, reply.body.size() - offset));
                 return true;
             });
+        if (reply.manner == Reply::Unframed || reply.manner == Reply::UnframedCut)
+            return response.set_content_provider(
+                "application/octet-stream", [reply](std::size_t, httplib::DataSink& sink) {
+                    const bool isWhole = reply.manner == Reply::Unframed;
+                    sink.write(reply.body.data(), isWhole ? reply.body.size() : reply.body.size() / 2);
+                    if (isWhole)
+                        sink.done();
+                    return isWhole; // else the connection drops, without TLS's notice
+                });
         const auto send = [this, reply](std::size_t, std::size_t length, httplib::DataSink& sink) {
             if (reply.manner == Reply::Trickle) {
                 std::size_t sent = 0;

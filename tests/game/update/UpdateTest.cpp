@@ -167,6 +167,7 @@ TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
         {{Record("ProductName", {})}, "not a version record"},
         {{Record("SimpleVersion", "5")}, "not a version record"},
         {{Record(), 200, Reply::Cut}, "remaining"},
+        {{Record(), 200, Reply::UnframedCut}, "cut short"},
         {{std::string(2 << 20, ' ')}, "too long"},
         {{RecordPath, 302}, "redirects"},
         {{"http://127.0.0.1:9/", 302}, "not an HTTPS address"},
@@ -228,6 +229,24 @@ TEST_F(Update, AFailedDownloadLeavesNoFileAndAWayToPlay) {
         EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
         stage.Run(R"(expect SimpleUpdateSystem.installerFileName "")");
         JustPlayFrom("Unavailable");
+    }
+}
+
+TEST_F(Update, AReplyThatOnlyItsConnectionEndsIsWholeOnlyIfTheServerEndedIt) {
+    const std::pair<Reply::Manner, const char*> cases[] = {{Reply::UnframedCut, "Unavailable"},
+                                                           {Reply::Unframed, "Ready"}};
+    for (const auto& [manner, state] : cases) {
+        server.Serve("/mac", {installer, 200, manner});
+        Download();
+        Await(state);
+        if (manner == Reply::Unframed) {
+            EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
+        } else {
+            EXPECT_THAT(stage.TakeErrors(), HasSubstr("the reply from 127.0.0.1 may have been cut short"));
+            EXPECT_THAT(stage.TakeInfos(), Not(HasSubstr("Downloaded file")));
+            EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+        }
+        JustPlayFrom(state);
     }
 }
 
