@@ -130,8 +130,10 @@ public:
         if (const CURLMsg* ending = _curl.curl_multi_info_read(_multi.get(), &waiting))
             return End(ending->data.result, state);
 
-        // Progress is a fair share of bytes in each stretch of `stallSeconds`, not a byte now and then.
         const Clock::time_point now = Clock::now();
+        if (_query.mostSeconds > 0 && std::chrono::duration<double>(now - _sent).count() > _query.mostSeconds)
+            throw Error("the reply from {} took more than {} s", _origin.host, _query.mostSeconds);
+        // Progress is a fair share of bytes in each stretch of `stallSeconds`, not a byte now and then.
         if (static_cast<double>(_received - _checkpointBytes) >=
             Engine::WebQuery::SlowestBytesPerSecond * _query.stallSeconds) {
             _checkpoint = now;
@@ -313,6 +315,7 @@ private:
     const Curl& _curl;
     const Engine::WebQuery _query;
     Origin _origin;
+    const Clock::time_point _sent = Clock::now();
     int _redirects = 0;
     std::size_t _received = 0, _checkpointBytes = 0; // bytes of the body, in all and at the checkpoint
     Clock::time_point _checkpoint;

@@ -21,6 +21,9 @@ struct WebQuery {
     /// that many real seconds: a server that trickles keeps no one waiting.
     std::size_t mostBytes = 1 << 20;
     double stallSeconds = 30;
+    /// If set, a request that has not ended that many real seconds after it was sent, redirects and all, is a
+    /// connection error too: a small reply that comes slowly enough never to stall keeps no one waiting either.
+    double mostSeconds = 0;
 
     static constexpr double SlowestBytesPerSecond = 1024;
 };

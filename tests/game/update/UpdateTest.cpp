@@ -160,6 +160,7 @@ TEST_F(Update, TheGameLaunchesWhenThereIsNothingNewer) {
 
 TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
     stage.Environment()["QUORVEL_STALL_SECONDS"] = "1";
+    stage.Environment()["QUORVEL_CHECK_SECONDS"] = "2";
     const std::pair<Reply, const char*> cases[] = {
         {{"Unknown key " + key, 403}, "403. Unknown key ***"},
         {{"<html>Sign in to the hotel's network</html>"}, "not a version record"},
@@ -172,12 +173,30 @@ TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
         {{RecordPath, 302}, "redirects"},
         {{"http://127.0.0.1:9/", 302}, "not an HTTPS address"},
         {{Record(), 200, Reply::Held}, "the reply from 127.0.0.1 stalled for 1 s"},
-        {{Record(), 200, Reply::Trickle}, "the reply from 127.0.0.1 stalled for 1 s"}};
+        {{Record(), 200, Reply::Trickle}, "the reply from 127.0.0.1 stalled for 1 s"},
+        {{Record() + std::string(20'000, ' '), 200, Reply::Steady}, "the reply from 127.0.0.1 took more than 2 s"}};
     for (const auto& [reply, reported] : cases) {
         server.Serve(RecordPath, reply);
         Launch();
         AwaitMenus();
         EXPECT_THAT(stage.TakeErrors(), HasSubstr(reported));
+    }
+}
+
+TEST_F(Update, ASettingOutOfItsRangeIsReportedOnceAndItsFieldHolds) {
+    const std::tuple<const char*, const char*, int> cases[] = {{"QUORVEL_STALL_SECONDS", "1e300", 30},
+                                                               {"QUORVEL_STALL_SECONDS", "1e-9", 30},
+                                                               {"QUORVEL_CHECK_SECONDS", "0", 60},
+                                                               {"QUORVEL_CHECK_SECONDS", "nan", 60}};
+    for (const auto& [variable, value, used] : cases) {
+        stage.Environment()[variable] = value;
+        Download();
+        Await("Ready");
+        EXPECT_EQ(stage.TakeErrors(),
+                  fmt::format("{} is not a number of seconds from 1 to 3600: '{}'. {} is used instead\n", variable,
+                              value, used));
+        stage.Environment().erase(variable);
+        JustPlayFrom("Ready");
     }
 }
 
