@@ -178,13 +178,15 @@ private:
         Discard();
         _received = _checkpointBytes = 0;
         _checkpoint = Clock::now();
-        _isClosedByServer = false;
+        _isClosedByServer = _isHeaderWhole = false;
 
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_HTTPHEADER, _headers.get());
         Set(CURLOPT_ERRORBUFFER, _problem);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+        Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_QUICK_EXIT, 1L); // or giving up would wait for a name look-up that hangs
         if (_curl.tls) {
             // Refused by a libcurl built on another TLS library, which leaves every such reply taken as cut short.
@@ -220,6 +222,14 @@ private:
             return 0;
         }
         self._received += count;
+        return count;
+    }
+
+    /// Of each line of the header, once it is whole.
+    static std::size_t ReceiveHeader(char* line, std::size_t, std::size_t count, void* transfer) {
+        // The blank line ends a header; another may follow it, after an interim reply.
+        static_cast<Transfer*>(transfer)->_isHeaderWhole =
+            std::string_view(line, count).find_first_not_of("\r\n") == std::string_view::npos;
         return count;
     }
 
@@ -286,6 +296,8 @@ private:
             throw Error(_failure);
         if (code == CURLE_WRITE_ERROR)
             throw Error("the reply from {} is too long", _origin.host);
+        if (code == CURLE_OUT_OF_MEMORY && !_isHeaderWhole) // which is how libcurl tells a line that it will not hold
+            throw Error("the reply from {} has a header too long", _origin.host);
         if (code != CURLE_OK)
             throw Error(*_problem ? _problem : _curl.curl_easy_strerror(code));
         if (const char* next = Info<char*>(CURLINFO_REDIRECT_URL)) {
@@ -323,7 +335,8 @@ private:
     int _file = -1;
     bool _isKept = false;
     bool _isClosedByServer = false; // with TLS's notice, which only the server can send
-    std::string _failure;           // of the disk
+    bool _isHeaderWhole = false;
+    std::string _failure; // of the disk
     char _problem[CURL_ERROR_SIZE] = {};
     Owned<curl_slist> _headers{nullptr, _curl.curl_slist_free_all};
     Owned<CURLM, CURLMcode> _multi{_curl.curl_multi_init(), _curl.curl_multi_cleanup};

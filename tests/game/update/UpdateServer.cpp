@@ -34,6 +34,8 @@ UpdateServer::UpdateServer(const std::string& certifiedHost) {
                     sink.write(reply.body.data() + offset, std::min<std::size_t>(1 << 14, reply.body.size() - offset));
                 return true;
             });
+        if (reply.manner == Reply::Padded)
+            response.set_header("Padding", std::string(1 << 20, 'a'));
         if (reply.manner == Reply::Unframed || reply.manner == Reply::UnframedCut)
             return response.set_content_provider(
                 "application/octet-stream", [reply](std::size_t, httplib::DataSink& sink) {

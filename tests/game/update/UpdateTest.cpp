@@ -170,6 +170,7 @@ TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
         {{Record(), 200, Reply::Cut}, "remaining"},
         {{Record(), 200, Reply::UnframedCut}, "cut short"},
         {{std::string(2 << 20, ' ')}, "too long"},
+        {{Record(), 200, Reply::Padded}, "the reply from 127.0.0.1 has a header too long"},
         {{RecordPath, 302}, "redirects"},
         {{"http://127.0.0.1:9/", 302}, "not an HTTPS address"},
         {{Record(), 200, Reply::Held}, "the reply from 127.0.0.1 stalled for 1 s"},
