@@ -248,6 +248,7 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
     const std::string path = GetHost().cacheFolder + "/" + fileName, partial = path + PartialSuffix;
     try {
         GetHost().GetFiles().MakePrivateFolder(GetHost().cacheFolder);
+        RemovePartialInstallers();
     } catch (const Engine::Error& failure) {
         co_return ReportFailure(failure.what());
     }
@@ -276,6 +277,14 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
     _installerAvailable.Raise();
 }
 
+void SimpleUpdateSystem::RemovePartialInstallers() {
+    Engine::Files& files = GetHost().GetFiles();
+    for (const std::string& name : files.List(GetHost().cacheFolder))
+        if (const std::string path = GetHost().cacheFolder + "/" + name;
+            name.ends_with(PartialSuffix) && !files.IsFolder(path))
+            files.Remove(path);
+}
+
 void SimpleUpdateSystem::StoreInstaller(const std::string& partial, const std::string& path) {
     Info("app temp path : {}", GetHost().cacheFolder);
     Info(Censored("Installer File Name: " + path));
@@ -293,9 +302,21 @@ void SimpleUpdateSystem::InstallProduct() {
         if (!GetHost().StartIfSignedBy(installerFileName, keyFile, {OwnVariables}))
             throw Engine::Error("{} does not bear the publisher's signature", installerFileName);
     } catch (const Engine::Error& failure) {
-        return Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
+        Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
+        return RemoveInstaller();
     }
     ExitApplication();
+}
+
+void SimpleUpdateSystem::RemoveInstaller() {
+    if (installerFileName.empty())
+        return;
+    try {
+        GetHost().GetFiles().Remove(installerFileName);
+    } catch (const Engine::Error& failure) {
+        Engine::Log::Warning("{}", failure.what()); // the next download replaces it
+    }
+    installerFileName.clear();
 }
 
 void SimpleUpdateSystem::ExitApplication() {

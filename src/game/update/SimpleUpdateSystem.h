@@ -57,7 +57,11 @@ private:
     /// None, and reported, when the request brought no record.
     std::optional<GameSoftwareVersion> ReadReply(const Engine::WebRequest& request);
     Engine::Routine Download(std::string url, std::string fileName);
+    /// What downloads that were killed left in the cache, of any installer.
+    void RemovePartialInstallers();
     void StoreInstaller(const std::string& partial, const std::string& path);
+    /// One that will not be started; none is kept that was not.
+    void RemoveInstaller();
 
     std::string updateServerBaseUrl, updateServerPlaytestUrl;
     std::string GameName = "Quorvel";

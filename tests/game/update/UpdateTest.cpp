@@ -272,6 +272,10 @@ TEST_F(Update, AReplyThatOnlyItsConnectionEndsIsWholeOnlyIfTheServerEndedIt) {
 
 TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     server.Serve("/mac", {installer, 200, Reply::Held});
+    // What a download that was killed left behind, of this installer and of an earlier one.
+    stage.Files().MakePrivateFolder(cache);
+    for (const char* name : {"/new; game.pkg.part", "/Quorvel-1.pkg.part"})
+        stage.Files().Write(cache + name, installer.substr(0, 1000));
     Download();
     stage.Run("until SimpleUpdateTracker.downloadProgress 0.5");
     const std::string partial = cache + "/new; game.pkg.part";
@@ -339,6 +343,8 @@ TEST_F(Update, OnlyWhatThePublisherSignedIsStarted) {
         Download();
         TapIn("Ready", "Install");
         EXPECT_THAT(stage.Print("Messages:Label.text"), HasSubstr(reported));
+        EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+        stage.Run(R"(expect SimpleUpdateSystem.installerFileName "")");
         JustPlayFrom("Refused");
     }
     EXPECT_FALSE(fs::exists(installed));
