@@ -5,12 +5,15 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <openssl/ssl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 // The header wraps these in macros that would rewrite our members of the same names.
@@ -42,12 +45,24 @@ struct Origin {
     std::string host, port;
 };
 
+/// What of OpenSSL tells whether the server closed a connection or it merely dropped, which libcurl does not.
+struct Tls {
+    SharedLibrary library{"libssl.so." OPENSSL_MSTR(OPENSSL_SHLIB_VERSION)};
+    DESKTOP_LIBRARY_FUNCTION(SSL_CTX_set_msg_callback);
+    DESKTOP_LIBRARY_FUNCTION(SSL_CTX_ctrl);
+};
+
 } // namespace
 
 struct CurlWeb::Curl {
     Curl() {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             throw Error("libcurl did not start");
+        try {
+            tls.emplace();
+        } catch (const Error&) {
+            // libcurl speaks TLS through another library: no reply that only its connection ends is taken as whole
+        }
     }
 
     /// Throws unless it is an HTTPS address.
@@ -77,6 +92,7 @@ struct CurlWeb::Curl {
     DESKTOP_LIBRARY_FUNCTION(curl_easy_setopt);
     DESKTOP_LIBRARY_FUNCTION(curl_easy_getinfo);
     DESKTOP_LIBRARY_FUNCTION(curl_easy_strerror);
+    DESKTOP_LIBRARY_FUNCTION(curl_easy_header);
     DESKTOP_LIBRARY_FUNCTION(curl_easy_cleanup);
     DESKTOP_LIBRARY_FUNCTION(curl_multi_init);
     DESKTOP_LIBRARY_FUNCTION(curl_multi_add_handle);
@@ -84,6 +100,7 @@ struct CurlWeb::Curl {
     DESKTOP_LIBRARY_FUNCTION(curl_multi_perform);
     DESKTOP_LIBRARY_FUNCTION(curl_multi_info_read);
     DESKTOP_LIBRARY_FUNCTION(curl_multi_cleanup);
+    std::optional<Tls> tls;
 };
 
 /// One request, through its redirects. They are followed here, as libcurl would take our header to any host.
@@ -113,8 +130,10 @@ public:
         if (const CURLMsg* ending = _curl.curl_multi_info_read(_multi.get(), &waiting))
             return End(ending->data.result, state);
 
-        // Progress is a fair share of bytes in each stretch of `stallSeconds`, not a byte now and then.
         const Clock::time_point now = Clock::now();
+        if (_query.mostSeconds > 0 && std::chrono::duration<double>(now - _sent).count() > _query.mostSeconds)
+            throw Error("the reply from {} took more than {} s", _origin.host, _query.mostSeconds);
+        // Progress is a fair share of bytes in each stretch of `stallSeconds`, not a byte now and then.
         if (static_cast<double>(_received - _checkpointBytes) >=
             Engine::WebQuery::SlowestBytesPerSecond * _query.stallSeconds) {
             _checkpoint = now;
@@ -159,13 +178,21 @@ private:
         Discard();
         _received = _checkpointBytes = 0;
         _checkpoint = Clock::now();
+        _isClosedByServer = _isHeaderWhole = false;
 
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_HTTPHEADER, _headers.get());
         Set(CURLOPT_ERRORBUFFER, _problem);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+        Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_QUICK_EXIT, 1L); // or giving up would wait for a name look-up that hangs
+        if (_curl.tls) {
+            // Refused by a libcurl built on another TLS library, which leaves every such reply taken as cut short.
+            _curl.curl_easy_setopt(_easy.get(), CURLOPT_SSL_CTX_FUNCTION, &Transfer::WatchClosing);
+            _curl.curl_easy_setopt(_easy.get(), CURLOPT_SSL_CTX_DATA, this);
+        }
         if (origin.IsLoopback())
             Set(CURLOPT_PROXY, "");
         if (!_query.caFile.empty()) {
@@ -196,6 +223,44 @@ private:
         }
         self._received += count;
         return count;
+    }
+
+    /// Of each line of the header, once it is whole.
+    static std::size_t ReceiveHeader(char* line, std::size_t, std::size_t count, void* transfer) {
+        // The blank line ends a header; another may follow it, after an interim reply.
+        static_cast<Transfer*>(transfer)->_isHeaderWhole =
+            std::string_view(line, count).find_first_not_of("\r\n") == std::string_view::npos;
+        return count;
+    }
+
+    /// Before each connection's handshake.
+    static CURLcode WatchClosing(CURL*, void* context, void* transfer) {
+        const Tls& tls = *static_cast<Transfer*>(transfer)->_curl.tls;
+        tls.SSL_CTX_set_msg_callback(static_cast<SSL_CTX*>(context), &Transfer::Hear);
+        tls.SSL_CTX_ctrl(static_cast<SSL_CTX*>(context), SSL_CTRL_SET_MSG_CALLBACK_ARG, 0, transfer);
+        return CURLE_OK;
+    }
+
+    /// Of each message of TLS, sent or received.
+    static void Hear(int isSent, int, int type, const void* bytes, std::size_t size, SSL*, void* transfer) {
+        const auto* alert = static_cast<const unsigned char*>(bytes);
+        if (!isSent && type == SSL3_RT_ALERT && size == 2 && alert[1] == SSL_AD_CLOSE_NOTIFY)
+            static_cast<Transfer*>(transfer)->_isClosedByServer = true;
+    }
+
+    /// Whether the reply has a body whose end only the end of its connection tells. Later versions of HTTP frame
+    /// every reply.
+    bool IsEndedByClosing() const {
+        const auto version = Info<long>(CURLINFO_HTTP_VERSION);
+        if ((version != CURL_HTTP_VERSION_1_0 && version != CURL_HTTP_VERSION_1_1) || Status() == 204 ||
+            Status() == 304 || Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T) >= 0)
+            return false;
+        curl_header* encoding = nullptr;
+        if (_curl.curl_easy_header(_easy.get(), "Transfer-Encoding", 0, CURLH_HEADER, -1, &encoding) != CURLHE_OK)
+            return true;
+        std::string value = encoding->value;
+        std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
+        return value.find("chunked") == std::string::npos;
     }
 
     /// Throws when the disk fails.
@@ -231,6 +296,8 @@ private:
             throw Error(_failure);
         if (code == CURLE_WRITE_ERROR)
             throw Error("the reply from {} is too long", _origin.host);
+        if (code == CURLE_OUT_OF_MEMORY && !_isHeaderWhole) // which is how libcurl tells a line that it will not hold
+            throw Error("the reply from {} has a header too long", _origin.host);
         if (code != CURLE_OK)
             throw Error(*_problem ? _problem : _curl.curl_easy_strerror(code));
         if (const char* next = Info<char*>(CURLINFO_REDIRECT_URL)) {
@@ -238,6 +305,10 @@ private:
                 throw Error("more than {} redirects", MostRedirects);
             return Begin(next);
         }
+        // Over TLS, a connection that drops without the server's notice of closing may have been cut by anyone.
+        if (IsSuccess() && IsEndedByClosing() && !_isClosedByServer)
+            throw Error("the reply from {} may have been cut short: its connection dropped before the server closed it",
+                        _origin.host);
         if (!_query.file.empty() && IsSuccess()) {
             Store({}); // an empty body makes an empty file
             if (close(std::exchange(_file, -1)) != 0) {
@@ -256,12 +327,15 @@ private:
     const Curl& _curl;
     const Engine::WebQuery _query;
     Origin _origin;
+    const Clock::time_point _sent = Clock::now();
     int _redirects = 0;
     std::size_t _received = 0, _checkpointBytes = 0; // bytes of the body, in all and at the checkpoint
     Clock::time_point _checkpoint;
     std::string _body;
     int _file = -1;
     bool _isKept = false;
+    bool _isClosedByServer = false; // with TLS's notice, which only the server can send
+    bool _isHeaderWhole = false;
     std::string _failure; // of the disk
     char _problem[CURL_ERROR_SIZE] = {};
     Owned<curl_slist> _headers{nullptr, _curl.curl_slist_free_all};

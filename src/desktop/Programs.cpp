@@ -8,6 +8,7 @@
 #include <openssl/pem.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,14 +67,56 @@ bool IsSigned(std::string_view program, std::string_view publicKey) {
            crypto.EVP_DigestVerify(context.get(), bytes + signedSize, SignatureSize, bytes, signedSize) == 1;
 }
 
-Program::Program(const std::string& path) : _path(path), _descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    struct stat status {};
-    if (_descriptor < 0 || fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const int problem = _descriptor < 0 ? errno : EINVAL;
-        if (_descriptor >= 0)
-            close(_descriptor);
-        throw Engine::Error("cannot open {}: {}", path, std::strerror(problem));
+namespace {
+
+/// Asks for memory that may be run even where the system makes other such memory unrunnable. Older headers lack it.
+constexpr unsigned RunnableMemory = 0x0010U;
+
+/// Throws, with the reason that `errno` holds, unless it succeeded.
+void Check(bool succeeded, std::string_view doing, const std::string& path) {
+    if (!succeeded)
+        throw Engine::Error("cannot {} {}: {}", doing, path, std::strerror(errno));
+}
+
+/// Copies `size` bytes of the open file, or as many as it has, into memory that no one can change once this returns.
+/// No more than `size`, so that a writer cannot keep the file growing; and by the kernel, which takes none of the
+/// game's memory.
+int SealedCopy(int file, std::size_t size, const std::string& path) {
+    int copy = memfd_create("program", MFD_CLOEXEC | MFD_ALLOW_SEALING | RunnableMemory);
+    if (copy < 0 && errno == EINVAL)
+        copy = memfd_create("program", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    Check(copy >= 0, "copy", path);
+    try {
+        for (ssize_t count = 1; size > 0 && count != 0;) {
+            count = sendfile(copy, file, nullptr, size); // 0 once the file has been cut short, which the check tells
+            Check(count >= 0 || errno == EINTR, "copy", path);
+            size -= static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        }
+        Check(fcntl(copy, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) == 0,
+              "seal the copy of", path);
+    } catch (...) {
+        close(copy);
+        throw;
     }
+    return copy;
+}
+
+} // namespace
+
+Program::Program(const std::string& path) : _path(path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    Check(file >= 0, "open", path);
+    try {
+        struct stat status {};
+        Check(fstat(file, &status) == 0, "open", path);
+        if (!S_ISREG(status.st_mode))
+            throw Engine::Error("cannot open {}: {}", path, std::strerror(EINVAL));
+        _descriptor = SealedCopy(file, static_cast<std::size_t>(status.st_size), path);
+    } catch (...) {
+        close(file);
+        throw;
+    }
+    close(file);
 }
 
 Program::~Program() {
@@ -82,21 +125,20 @@ Program::~Program() {
 
 bool Program::IsSignedBy(std::string_view publicKey) const {
     struct stat status {};
-    if (fstat(_descriptor, &status) != 0)
-        throw Engine::Error("cannot read {}: {}", _path, std::strerror(errno));
+    Check(fstat(_descriptor, &status) == 0, "read", _path);
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size == 0)
         return IsSigned({}, publicKey);
-    // Mapped, not read: an installer may be larger than the memory that the game can spare.
+    // Mapped, not read into the game's memory: the copy's pages are all there is.
     void* const bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, _descriptor, 0);
-    if (bytes == MAP_FAILED)
-        throw Engine::Error("cannot read {}: {}", _path, std::strerror(errno));
+    Check(bytes != MAP_FAILED, "read", _path);
     const std::unique_ptr<void, std::function<void(void*)>> mapping(bytes, [size](void* at) { munmap(at, size); });
     return IsSigned({static_cast<const char*>(bytes), size}, publicKey);
 }
 
 void Program::Start(const std::vector<std::string>& withheld) const {
-    // The child runs the file through the descriptor it inherits, never through the path.
+    // The child runs the sealed copy through the descriptor it inherits, never through the path. The descriptor stays
+    // open in the program, as a script's interpreter reads the script through it.
     constexpr int Inherited = STDERR_FILENO + 1;
     const std::string self = fmt::format("/proc/self/fd/{}", Inherited);
 
@@ -117,9 +159,7 @@ void Program::Start(const std::vector<std::string>& withheld) const {
 
     std::string name = _path;
     char* const arguments[] = {name.data(), nullptr};
-    const int problem = fchmod(_descriptor, S_IRWXU) != 0
-                            ? errno
-                            : posix_spawn(nullptr, self.c_str(), &actions, &attributes, arguments, variables.data());
+    const int problem = posix_spawn(nullptr, self.c_str(), &actions, &attributes, arguments, variables.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (problem)

@@ -10,24 +10,24 @@ namespace Desktop {
 /// Throws when it is no such key.
 bool IsSigned(std::string_view program, std::string_view publicKey);
 
-/// A program file held open from its check to its start, so that the bytes that run are the bytes that were checked,
-/// whatever becomes of its path in between.
+/// A program taken from its file into sealed memory, checked there and started from there: the bytes that run are the
+/// bytes that were checked, whatever is done to the file or its path meanwhile.
 class Program {
 public:
-    /// Throws when it is not a file that can be read.
+    /// Takes the copy at once. Throws when it is not a file that can be read, or the copy cannot be made.
     explicit Program(const std::string& path);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     bool IsSignedBy(std::string_view publicKey) const;
-    /// Makes the file executable and runs it in a session of its own, with the environment less every variable whose
-    /// name begins with one of `withheld`. Throws when it cannot be started.
+    /// Runs the copy in a session of its own, with the environment less every variable whose name begins with one of
+    /// `withheld`. Throws when it cannot be started.
     void Start(const std::vector<std::string>& withheld) const;
 
 private:
     std::string _path;
-    int _descriptor;
+    int _descriptor = -1; // of the copy
 };
 
 } // namespace Desktop

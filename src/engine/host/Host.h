@@ -45,9 +45,9 @@ public:
     virtual std::optional<std::string> Environment(const std::string& variable) = 0;
 
     /// Runs the program without a shell and lets it outlive the game, if it bears the signature of the publisher whose
-    /// public key is in `keyFile`. What runs is the very bytes that were checked, whatever becomes of the path. It
-    /// gets the game's environment less every variable whose name begins with one of `withheld`. False when it is not
-    /// so signed; throws when either file cannot be read or the program cannot be started.
+    /// public key is in `keyFile`. What runs is the very bytes that were checked, whatever is done to the file or its
+    /// path meanwhile. It gets the game's environment less every variable whose name begins with one of `withheld`.
+    /// False when it is not so signed; throws when either file cannot be read or the program cannot be started.
     virtual bool StartIfSignedBy(const std::string& program, const std::string& keyFile,
                                  const std::vector<std::string>& withheld) = 0;
 

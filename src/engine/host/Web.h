@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-/// What to GET. Only HTTPS is spoken, also after a redirect, and the server's certificate is always verified.
+/// What to GET. Only HTTPS is spoken, also after a redirect, and the server's certificate is always verified. A reply
+/// that tells neither its length nor its chunks is whole only if the server closes the connection with TLS's notice:
+/// a connection that merely drops could have been cut by anyone on the way.
 struct WebQuery {
     std::string url;
     /// Taken to be a secret: it does not follow a redirect to another host or port.
@@ -19,6 +21,9 @@ struct WebQuery {
     /// that many real seconds: a server that trickles keeps no one waiting.
     std::size_t mostBytes = 1 << 20;
     double stallSeconds = 30;
+    /// If set, a request that has not ended that many real seconds after it was sent, redirects and all, is a
+    /// connection error too: a small reply that comes slowly enough never to stall keeps no one waiting either.
+    double mostSeconds = 0;
 
     static constexpr double SlowestBytesPerSecond = 1024;
 };

@@ -5,8 +5,9 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <limits>
 
 namespace Quorvel {
 
@@ -24,7 +25,8 @@ constexpr const char* PartialSuffix = ".part"; // of an installer still on its w
 /// Every setting that the game takes from the environment begins so. The installer is given none of them.
 constexpr const char* OwnVariables = "QUORVEL_";
 constexpr std::size_t LongestMessage = 2000;
-constexpr std::size_t ShortestKey = 6; // a shorter one keeps no secret, and would be found in any text
+constexpr std::size_t ShortestKey = 6;                 // a shorter one keeps no secret, and would be found in any text
+constexpr double ShortestWait = 1, LongestWait = 3600; // for the seconds that a request may take
 
 /// Empty when it is not set.
 std::string FileSetting(const char* variable, const std::string& authored) {
@@ -32,18 +34,24 @@ std::string FileSetting(const char* variable, const std::string& authored) {
     return GetHost().Environment(variable).value_or(isInContent ? GetHost().contentFolder + "/" + authored : authored);
 }
 
-/// The authored value when the variable is not set; that too, after an error naming it, when it is no positive number.
+/// A number from the variable, or the authored one when it is not set. When the text is not such a number, or not in
+/// the range, an error names the variable and the authored number is used.
 template <class Number>
-Number NumberSetting(const char* variable, Number authored) {
+Number NumberSetting(const char* variable, Number authored, Number least, Number most, std::string_view kind) {
     const std::optional<std::string> text = GetHost().Environment(variable);
     if (!text)
         return authored;
     Number value{};
     const auto [end, problem] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (problem == std::errc() && end == text->data() + text->size() && value > 0 && std::isfinite(double(value)))
+    if (problem == std::errc() && end == text->data() + text->size() && value >= least && value <= most)
         return value;
-    Engine::Log::Error("{} is not a positive number: '{:.40}'. {} is used instead", variable, *text, authored);
+    Engine::Log::Error("{} is not {}: '{:.40}'. {} is used instead", variable, kind, *text, authored);
     return authored;
+}
+
+/// Long enough for the slowest of networks that still works, and short enough that a child waits for no one.
+double SecondsSetting(const char* variable, double authored) {
+    return NumberSetting(variable, authored, ShortestWait, LongestWait, "a number of seconds from 1 to 3600");
 }
 
 } // namespace
@@ -64,6 +72,7 @@ void SimpleUpdateSystem::Describe(Engine::Type<SimpleUpdateSystem>& type) {
         .Field("publisherKeyFile", &Self::publisherKeyFile)
         .Field("caFile", &Self::caFile)
         .Field("stallSeconds", &Self::stallSeconds)
+        .Field("checkSeconds", &Self::checkSeconds)
         .Field("mostInstallerBytes", &Self::mostInstallerBytes)
         .Property("_cloudVersion", &Self::_cloudVersion)
         .Property("isCheckingUpdate", &Self::isCheckingUpdate)
@@ -106,10 +115,22 @@ void SimpleUpdateSystem::ReportFailure(const std::string& message) {
     _connectivityError.Raise();
 }
 
+void SimpleUpdateSystem::OnValidate() {
+    stallSeconds = std::clamp(stallSeconds, ShortestWait, LongestWait);
+    checkSeconds = std::clamp(checkSeconds, ShortestWait, LongestWait);
+}
+
+void SimpleUpdateSystem::ReadLimits() {
+    _limits = {SecondsSetting("QUORVEL_STALL_SECONDS", stallSeconds),
+               SecondsSetting("QUORVEL_CHECK_SECONDS", checkSeconds),
+               NumberSetting<std::size_t>("QUORVEL_MOST_INSTALLER_BYTES", mostInstallerBytes, 1,
+                                          std::numeric_limits<std::size_t>::max(), "a positive number")};
+}
+
 std::shared_ptr<const Engine::WebRequest> SimpleUpdateSystem::Send(const std::string& url, std::size_t mostBytes,
-                                                                   const std::string& file) const {
+                                                                   double mostSeconds, const std::string& file) const {
     return GetHost().GetWeb().Get({url, "API_KEY", ApiKey(), FileSetting("QUORVEL_CA_FILE", caFile), file, mostBytes,
-                                   NumberSetting("QUORVEL_STALL_SECONDS", stallSeconds)});
+                                   _limits.stallSeconds, mostSeconds});
 }
 
 bool SimpleUpdateSystem::HasError(const Engine::WebRequest& request) {
@@ -132,6 +153,7 @@ void SimpleUpdateSystem::CheckProductVersion() {
     if (BaseUrl().empty())
         return LaunchGame();
     Log("Start checking for updates", Level::Log);
+    ReadLimits();
     StartRoutine(Check());
 }
 
@@ -139,7 +161,7 @@ Engine::Routine SimpleUpdateSystem::Check() {
     const std::string url = BaseUrl() + VersionFile;
     Info(Censored("Download server url : " + url));
     co_await Seconds(1);
-    const auto request = Send(url, MostRecordBytes);
+    const auto request = Send(url, MostRecordBytes, _limits.checkSeconds);
     while (!request->IsDone())
         co_await Engine::NextFrame();
 
@@ -226,11 +248,12 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
     const std::string path = GetHost().cacheFolder + "/" + fileName, partial = path + PartialSuffix;
     try {
         GetHost().GetFiles().MakePrivateFolder(GetHost().cacheFolder);
+        RemovePartialInstallers();
     } catch (const Engine::Error& failure) {
         co_return ReportFailure(failure.what());
     }
     // Straight to the disk as it comes, so that the memory it takes does not grow with the installer.
-    const auto request = Send(url, NumberSetting("QUORVEL_MOST_INSTALLER_BYTES", mostInstallerBytes), partial);
+    const auto request = Send(url, _limits.mostInstallerBytes, 0, partial); // only the stall ends a download
     while (!request->IsDone()) {
         Info("Progress{}", request->progress);
         DownloadProgressed.Raise(request->progress);
@@ -254,6 +277,14 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
     _installerAvailable.Raise();
 }
 
+void SimpleUpdateSystem::RemovePartialInstallers() {
+    Engine::Files& files = GetHost().GetFiles();
+    for (const std::string& name : files.List(GetHost().cacheFolder))
+        if (const std::string path = GetHost().cacheFolder + "/" + name;
+            name.ends_with(PartialSuffix) && !files.IsFolder(path))
+            files.Remove(path);
+}
+
 void SimpleUpdateSystem::StoreInstaller(const std::string& partial, const std::string& path) {
     Info("app temp path : {}", GetHost().cacheFolder);
     Info(Censored("Installer File Name: " + path));
@@ -271,9 +302,21 @@ void SimpleUpdateSystem::InstallProduct() {
         if (!GetHost().StartIfSignedBy(installerFileName, keyFile, {OwnVariables}))
             throw Engine::Error("{} does not bear the publisher's signature", installerFileName);
     } catch (const Engine::Error& failure) {
-        return Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
+        Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
+        return RemoveInstaller();
     }
     ExitApplication();
+}
+
+void SimpleUpdateSystem::RemoveInstaller() {
+    if (installerFileName.empty())
+        return;
+    try {
+        GetHost().GetFiles().Remove(installerFileName);
+    } catch (const Engine::Error& failure) {
+        Engine::Log::Warning("{}", failure.what()); // the next download replaces it
+    }
+    installerFileName.clear();
 }
 
 void SimpleUpdateSystem::ExitApplication() {

@@ -14,13 +14,14 @@ using DownloadProgressEvent = Engine::EditorEvent<float>;
 using UpdateMessageEvent = Engine::EditorEvent<std::string>;
 
 /// Asks the update server for a newer build, fetches its installer and starts it; or else launches the game.
-/// The address, the key, the two files, the stall and the installer's limit are settings: the environment holds over
-/// the fields.
+/// The address, the key, the two files, the stall, the check's deadline and the installer's limit are settings: the
+/// environment holds over the fields.
 class SimpleUpdateSystem final : public Engine::Component {
 public:
     enum class Level { Log, Error };
 
     static void Describe(Engine::Type<SimpleUpdateSystem>& type);
+    void OnValidate() override;
 
     // Each once in the component's life.
     void CheckProductVersion();
@@ -44,8 +45,10 @@ private:
     std::string ApiKey() const;
     /// Fit for the log, even if the server has sent our key back.
     std::string Censored(std::string text) const;
-    /// With the body in `file`, if one is named.
-    std::shared_ptr<const Engine::WebRequest> Send(const std::string& url, std::size_t mostBytes,
+    /// Once in the component's life, when the check starts, so that a bad setting is reported once.
+    void ReadLimits();
+    /// With the body in `file`, if one is named; without a deadline when `mostSeconds` is 0.
+    std::shared_ptr<const Engine::WebRequest> Send(const std::string& url, std::size_t mostBytes, double mostSeconds,
                                                    const std::string& file = {}) const;
     void ReportFailure(const std::string& message);
     void ExitApplication();
@@ -54,7 +57,11 @@ private:
     /// None, and reported, when the request brought no record.
     std::optional<GameSoftwareVersion> ReadReply(const Engine::WebRequest& request);
     Engine::Routine Download(std::string url, std::string fileName);
+    /// What downloads that were killed left in the cache, of any installer.
+    void RemovePartialInstallers();
     void StoreInstaller(const std::string& partial, const std::string& path);
+    /// One that will not be started; none is kept that was not.
+    void RemoveInstaller();
 
     std::string updateServerBaseUrl, updateServerPlaytestUrl;
     std::string GameName = "Quorvel";
@@ -66,10 +73,15 @@ private:
     std::string API_KEY;
     std::string publisherKeyFile, caFile; // from the content folder
     double stallSeconds = 30;             // without a fair share of bytes, a request has failed
+    double checkSeconds = 60;             // and so has a check that takes longer in all
     std::size_t mostInstallerBytes = std::size_t{1} << 31;
     bool isCheckingUpdate = false, isDownloading = false;
     std::string installerFileName; // empty until it is whole on the disk
     std::shared_ptr<Engine::SceneLoad> _launch;
+    struct {
+        double stallSeconds = 0, checkSeconds = 0;
+        std::size_t mostInstallerBytes = 0;
+    } _limits; // in force: the settings as `ReadLimits` found them
 };
 
 } // namespace Quorvel

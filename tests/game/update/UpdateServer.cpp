@@ -34,7 +34,27 @@ UpdateServer::UpdateServer(const std::string& certifiedHost) {
                     sink.write(reply.body.data() + offset, std::min<std::size_t>(1 << 14, reply.body.size() - offset));
                 return true;
             });
+        if (reply.manner == Reply::Padded)
+            response.set_header("Padding", std::string(1 << 20, 'a'));
+        if (reply.manner == Reply::Unframed || reply.manner == Reply::UnframedCut)
+            return response.set_content_provider(
+                "application/octet-stream", [reply](std::size_t, httplib::DataSink& sink) {
+                    const bool isWhole = reply.manner == Reply::Unframed;
+                    sink.write(reply.body.data(), isWhole ? reply.body.size() : reply.body.size() / 2);
+                    if (isWhole)
+                        sink.done();
+                    return isWhole; // else the connection drops, without TLS's notice
+                });
         const auto send = [this, reply](std::size_t, std::size_t length, httplib::DataSink& sink) {
+            if (reply.manner == Reply::Steady) {
+                std::size_t sent = 0;
+                for (int i = 0; i < 100 && sent < length; ++i, sent += 205) {
+                    if (!sink.write(reply.body.data() + sent, std::min<std::size_t>(205, length - sent)))
+                        return false;
+                    std::this_thread::sleep_for(100ms);
+                }
+                return sent >= length || sink.write(reply.body.data() + sent, length - sent);
+            }
             if (reply.manner == Reply::Trickle) {
                 std::size_t sent = 0;
                 for (; sent < std::min<std::size_t>(50, length); ++sent) {

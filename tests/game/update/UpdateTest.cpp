@@ -160,6 +160,7 @@ TEST_F(Update, TheGameLaunchesWhenThereIsNothingNewer) {
 
 TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
     stage.Environment()["QUORVEL_STALL_SECONDS"] = "1";
+    stage.Environment()["QUORVEL_CHECK_SECONDS"] = "2";
     const std::pair<Reply, const char*> cases[] = {
         {{"Unknown key " + key, 403}, "403. Unknown key ***"},
         {{"<html>Sign in to the hotel's network</html>"}, "not a version record"},
@@ -167,16 +168,36 @@ TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
         {{Record("ProductName", {})}, "not a version record"},
         {{Record("SimpleVersion", "5")}, "not a version record"},
         {{Record(), 200, Reply::Cut}, "remaining"},
+        {{Record(), 200, Reply::UnframedCut}, "cut short"},
         {{std::string(2 << 20, ' ')}, "too long"},
+        {{Record(), 200, Reply::Padded}, "the reply from 127.0.0.1 has a header too long"},
         {{RecordPath, 302}, "redirects"},
         {{"http://127.0.0.1:9/", 302}, "not an HTTPS address"},
         {{Record(), 200, Reply::Held}, "the reply from 127.0.0.1 stalled for 1 s"},
-        {{Record(), 200, Reply::Trickle}, "the reply from 127.0.0.1 stalled for 1 s"}};
+        {{Record(), 200, Reply::Trickle}, "the reply from 127.0.0.1 stalled for 1 s"},
+        {{Record() + std::string(20'000, ' '), 200, Reply::Steady}, "the reply from 127.0.0.1 took more than 2 s"}};
     for (const auto& [reply, reported] : cases) {
         server.Serve(RecordPath, reply);
         Launch();
         AwaitMenus();
         EXPECT_THAT(stage.TakeErrors(), HasSubstr(reported));
+    }
+}
+
+TEST_F(Update, ASettingOutOfItsRangeIsReportedOnceAndItsFieldHolds) {
+    const std::tuple<const char*, const char*, int> cases[] = {{"QUORVEL_STALL_SECONDS", "1e300", 30},
+                                                               {"QUORVEL_STALL_SECONDS", "1e-9", 30},
+                                                               {"QUORVEL_CHECK_SECONDS", "0", 60},
+                                                               {"QUORVEL_CHECK_SECONDS", "nan", 60}};
+    for (const auto& [variable, value, used] : cases) {
+        stage.Environment()[variable] = value;
+        Download();
+        Await("Ready");
+        EXPECT_EQ(stage.TakeErrors(),
+                  fmt::format("{} is not a number of seconds from 1 to 3600: '{}'. {} is used instead\n", variable,
+                              value, used));
+        stage.Environment().erase(variable);
+        JustPlayFrom("Ready");
     }
 }
 
@@ -231,8 +252,30 @@ TEST_F(Update, AFailedDownloadLeavesNoFileAndAWayToPlay) {
     }
 }
 
+TEST_F(Update, AReplyThatOnlyItsConnectionEndsIsWholeOnlyIfTheServerEndedIt) {
+    const std::pair<Reply::Manner, const char*> cases[] = {{Reply::UnframedCut, "Unavailable"},
+                                                           {Reply::Unframed, "Ready"}};
+    for (const auto& [manner, state] : cases) {
+        server.Serve("/mac", {installer, 200, manner});
+        Download();
+        Await(state);
+        if (manner == Reply::Unframed) {
+            EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
+        } else {
+            EXPECT_THAT(stage.TakeErrors(), HasSubstr("the reply from 127.0.0.1 may have been cut short"));
+            EXPECT_THAT(stage.TakeInfos(), Not(HasSubstr("Downloaded file")));
+            EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+        }
+        JustPlayFrom(state);
+    }
+}
+
 TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     server.Serve("/mac", {installer, 200, Reply::Held});
+    // What a download that was killed left behind, of this installer and of an earlier one.
+    stage.Files().MakePrivateFolder(cache);
+    for (const char* name : {"/new; game.pkg.part", "/Quorvel-1.pkg.part"})
+        stage.Files().Write(cache + name, installer.substr(0, 1000));
     Download();
     stage.Run("until SimpleUpdateTracker.downloadProgress 0.5");
     const std::string partial = cache + "/new; game.pkg.part";
@@ -300,6 +343,8 @@ TEST_F(Update, OnlyWhatThePublisherSignedIsStarted) {
         Download();
         TapIn("Ready", "Install");
         EXPECT_THAT(stage.Print("Messages:Label.text"), HasSubstr(reported));
+        EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+        stage.Run(R"(expect SimpleUpdateSystem.installerFileName "")");
         JustPlayFrom("Refused");
     }
     EXPECT_FALSE(fs::exists(installed));
