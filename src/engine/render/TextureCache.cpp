@@ -190,8 +190,7 @@ void TextureCache::Render(Job& job, const std::string& folder) {
         }
         if (!job.kept.empty() && IsWhole(job.kept, expected))
             return;
-        if (!job.kept.empty())
-            job.damage = path;
+        job.damaged = !job.kept.empty();
     }
 
     job.kept.assign(sizeof expected + static_cast<std::size_t>(width) * height * sizeof(Color32), '\0');
@@ -249,15 +248,19 @@ void TextureCache::Flush() {
             workers.emplace_back(work);
         work();
     }
+    std::size_t damaged = 0;
     for (Job& job : std::exchange(_jobs, {})) {
         if (!job.failure.empty())
             Log::Error("{}.svg: {}", job.texture->Name(), job.failure);
-        if (!job.damage.empty())
-            Log::Warning("{}.svg: the copy kept in {} was damaged, and is made anew", job.texture->Name(), job.damage);
+        damaged += job.damaged;
         if (!job.unkept.empty() && std::exchange(_usesFolder, false))
             Log::Warning("drawings are not kept for the next start: {}", job.unkept);
         GetHost().GetDisplay().UpdateTexture(job.id, job.area, job.kept.empty() ? job.pixels.data() : job.Pixels());
     }
+    // A damaged folder usually has all of its drawings damaged at once: one word about it is enough.
+    if (damaged > 0 && !std::exchange(_toldOfDamage, true))
+        Log::Warning("drawings kept in {} were damaged: {} made anew, and any more are made anew without a word",
+                     _folder, damaged);
 }
 
 void TextureCache::DropUnused() {

@@ -31,7 +31,8 @@ private:
         std::vector<Color32> pixels = {}; // of a picture
         std::string kept = {};            // a drawing's pixels, as they are kept on the disk
         std::string failure = {};
-        std::string damage = {}, unkept = {}; // about the kept copy
+        bool damaged = false;    // the kept copy, so that it is made anew
+        std::string unkept = {}; // why it could not be kept
 
         Color32* Pixels();
     };
@@ -47,6 +48,7 @@ private:
     std::vector<Color32> _scratch;
     std::string _folder;      // the last drawing folder asked for
     bool _usesFolder = false; // whether it could be made and written to
+    bool _toldOfDamage = false;
 };
 
 } // namespace Engine

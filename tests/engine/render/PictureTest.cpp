@@ -89,11 +89,51 @@ TEST_F(Pictures, AKeptDrawingLooksTheSameAtTheNextStartAndOneDamagedOnTheDiskIsM
         SCOPED_TRACE(damage);
         files.Write(path, make(whole));
         EXPECT_EQ(show(), drawn);
-        EXPECT_THAT(stage.TakeWarnings(), testing::HasSubstr("face.svg: the copy kept in " + path + " was damaged"));
+        EXPECT_THAT(stage.TakeWarnings(),
+                    testing::HasSubstr("drawings kept in " + folder + " were damaged: 1 made anew"));
         EXPECT_EQ(files.Read(path), whole);
         EXPECT_EQ(files.List(folder), kept);
     }
     EXPECT_EQ(stage.TakeErrors(), "");
+}
+
+// Drawings of a few colours, each shown on its own, kept in the cache folder.
+class KeptDrawings : public Pictures {
+protected:
+    void SetUp() override { stage.GetHost().drawingFolder = folder; }
+
+    /// The scene's drawings, at their first start or again, as they appear.
+    std::vector<Color32> ShowDrawings(int count) {
+        std::string objects;
+        for (int i = 0; i < count; ++i) {
+            stage.File(fmt::format("d{}.svg", i),
+                       fmt::format(R"(<svg width="200" height="200"><rect width="200" height="200" fill="#{:02x}4080"/>
+                                    <circle cx="100" cy="100" r="{}" fill="#20c040"/></svg>)",
+                                   40 * i, 20 + 10 * i));
+            objects += fmt::format(R"({}{{"position": [{}, 0], "scale": 0.5, "components": [{{"type": "SpriteRenderer",
+                                   "sprite": "d{}.svg"}}]}})",
+                                   i ? "," : "", i - count / 2, i);
+        }
+        stage.Restart();
+        Show(objects);
+        return stage.GetDriver().Screenshot().pixels;
+    }
+
+    std::vector<std::string> Kept() { return stage.Files().List(folder); }
+
+    const std::string folder = stage.GetHost().cacheFolder + "/drawings";
+};
+
+TEST_F(KeptDrawings, AFolderOfDamagedDrawingsIsToldOfOnceWithHowManyWereMadeAnew) {
+    const std::vector<Color32> drawn = ShowDrawings(6);
+    ASSERT_EQ(Kept().size(), 6u);
+    for (const std::string& name : Kept())
+        stage.Files().Write(folder + "/" + name, "not a drawing");
+    EXPECT_EQ(ShowDrawings(6), drawn);
+    EXPECT_EQ(stage.TakeWarnings(),
+              "drawings kept in " + folder + " were damaged: 6 made anew, and any more are made anew without a word\n");
+    EXPECT_EQ(ShowDrawings(6), drawn);
+    EXPECT_EQ(stage.TakeWarnings(), "");
 }
 
 } // namespace
