@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -112,6 +113,30 @@ void DiskFiles::WriteSoon(const std::string& path, std::string_view bytes) {
     if (rename(temporary.c_str(), path.c_str()) != 0)
         fail();
     close(descriptor);
+}
+
+// A file's time of use is its time of last access, which only the cache sets on purpose: its time of writing stays.
+std::vector<Engine::Files::Kept> DiskFiles::ListKept(const std::string& folder) {
+    std::vector<Kept> kept;
+    const auto names = KindOf(folder) == Kind::Folder ? List(folder) : std::vector<std::string>();
+    for (const std::string& name : names) {
+        struct stat status {};
+        if (stat((folder + "/" + name).c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            kept.push_back({name, static_cast<std::uint64_t>(status.st_size),
+                            status.st_atim.tv_sec * std::int64_t{1'000'000'000} + status.st_atim.tv_nsec});
+    }
+    return kept;
+}
+
+void DiskFiles::MarkUsed(const std::string& path) {
+    const timespec times[2] = {{0, UTIME_NOW}, {0, UTIME_OMIT}};
+    Check(utimensat(AT_FDCWD, path.c_str(), times, 0) == 0, "mark as used", path);
+}
+
+Engine::Files::Space DiskFiles::SpaceAt(const std::string& path) {
+    struct statvfs disk {};
+    Check(statvfs(path.c_str(), &disk) == 0, "measure the disk of", path);
+    return {std::uint64_t{disk.f_bavail} * disk.f_frsize, std::uint64_t{disk.f_blocks} * disk.f_frsize};
 }
 
 void DiskFiles::Rename(const std::string& from, const std::string& to) {

@@ -12,6 +12,9 @@ public:
     void Write(const std::string& path, std::string_view bytes) override;
     void WriteNew(const std::string& path, std::string_view bytes) override;
     void WriteSoon(const std::string& path, std::string_view bytes) override;
+    std::vector<Kept> ListKept(const std::string& folder) override;
+    void MarkUsed(const std::string& path) override;
+    Space SpaceAt(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
     std::vector<std::string> List(const std::string& folder) override;
     void MakeFolder(const std::string& path) override;

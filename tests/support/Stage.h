@@ -16,8 +16,10 @@ public:
     std::vector<std::string> List(const std::string& folder) override;
     void MakeFolder(const std::string& path) override;
     void Remove(const std::string& path) override;
+    Space SpaceAt(const std::string& path) override { return space ? *space : DiskFiles::SpaceAt(path); }
 
     std::map<std::string, std::string> inMemory; // by full path; read only
+    std::optional<Space> space;                  // what every disk seems to have, when set
     /// Counts down with each operation; the one that finds it at 0 fails, a write after half its bytes.
     int failAfter = -1;
     /// Every write then fails, leaving an empty file, as on a full disk; folders can still be made.

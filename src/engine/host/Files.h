@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,23 @@ public:
     /// The same for what can be made again, without waiting for the disk: after a power cut the file may be
     /// missing or damaged. Several threads may call it, and `Read`, at once, and two games may write one path.
     virtual void WriteSoon(const std::string& path, std::string_view bytes) { WriteSafely(path, bytes); }
+
+    /// For a cache of such files, which keeps to a size by dropping the longest unused; several threads may call
+    /// these at once too.
+    struct Kept {
+        std::string name;
+        std::uint64_t size = 0;
+        std::int64_t used = 0; // when last written or marked used, in nanoseconds since 1970
+    };
+    /// Each file in the folder, in no order. None when it is missing.
+    virtual std::vector<Kept> ListKept(const std::string& folder) = 0;
+    /// Notes that the file was used now, leaving its bytes and the time they were written as they are.
+    virtual void MarkUsed(const std::string& path) = 0;
+    /// The bytes that may still be written on the disk that holds the path, and all that it holds.
+    struct Space {
+        std::uint64_t free = 0, total = 0;
+    };
+    virtual Space SpaceAt(const std::string& path) = 0;
 
     /// The paths, from `folder`, of every file below it, sorted. None when it is missing.
     std::vector<std::string> ListTree(const std::string& folder);

@@ -56,7 +56,8 @@ public:
     std::string contentFolder, dataFolder;
     std::string cacheFolder;   // for what can be fetched again; it may not exist yet
     std::string drawingFolder; // where drawings rasterised once wait for the next start; none when empty
-    std::string language;      // the code of the one that the player prefers, if known
+    std::uint64_t drawingFolderLimit = std::uint64_t{96} << 20; // in bytes; the longest unused drawings go first
+    std::string language;                                       // the code of the one that the player prefers, if known
     Platform platform = Platform::Linux;
 };
 

@@ -18,6 +18,10 @@ namespace {
 
 constexpr float LongestRaster = 4096;
 constexpr std::size_t MostRasters = 4;
+// A drawing is kept only if it leaves this much free on the disk, or a quarter of a small disk: the saves need far
+// less, but they must never find the disk full, and neither must the rest of the machine.
+constexpr std::uint64_t KeptFree = std::uint64_t{512} << 20;
+constexpr std::string_view KeptEnding = ".pixels";
 
 Color32 Premultiplied(Color32 pixel) {
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
@@ -180,7 +184,7 @@ void TextureCache::Render(Job& job, const std::string& folder) {
     }
     const KeptHeader expected{KeptHeader::Mark, folder.empty() ? 0 : KeyOf(job.texture->_svg, job.area, job.scale),
                               static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 0};
-    const std::string path = folder.empty() ? "" : fmt::format("{}/{:016x}.pixels", folder, expected.key);
+    const std::string path = folder.empty() ? "" : fmt::format("{}/{:016x}{}", folder, expected.key, KeptEnding);
     if (!path.empty()) {
         try {
             if (GetHost().GetFiles().IsFile(path))
@@ -188,10 +192,15 @@ void TextureCache::Render(Job& job, const std::string& folder) {
         } catch (const Error&) {
             job.kept.clear(); // it is drawn anew
         }
-        if (!job.kept.empty() && IsWhole(job.kept, expected))
+        if (!job.kept.empty() && IsWhole(job.kept, expected)) {
+            try {
+                GetHost().GetFiles().MarkUsed(path);
+            } catch (const Error&) {
+                // it may go before one less used
+            }
             return;
-        if (!job.kept.empty())
-            job.damage = path;
+        }
+        job.damaged = !job.kept.empty();
     }
 
     job.kept.assign(sizeof expected + static_cast<std::size_t>(width) * height * sizeof(Color32), '\0');
@@ -214,7 +223,14 @@ void TextureCache::Render(Job& job, const std::string& folder) {
     header.checksum = Checksum(std::string_view(job.kept).substr(sizeof header));
     std::memcpy(job.kept.data(), &header, sizeof header);
     try {
-        GetHost().GetFiles().WriteSoon(path, job.kept);
+        Files& files = GetHost().GetFiles();
+        const Files::Space space = files.SpaceAt(folder);
+        if (space.free < job.kept.size() + std::min(KeptFree, space.total / 4)) {
+            job.unkept = fmt::format("the disk of {} is nearly full, and what is left of it is kept for saves", folder);
+            return;
+        }
+        files.WriteSoon(path, job.kept);
+        job.written = true;
     } catch (const Error& failure) {
         job.unkept = failure.what();
     }
@@ -230,8 +246,10 @@ void TextureCache::Flush() {
         _folder = folder;
         _usesFolder = !folder.empty();
         try {
-            if (_usesFolder)
+            if (_usesFolder) {
                 GetHost().GetFiles().MakeFolder(folder);
+                _keptBytes = Prune();
+            }
         } catch (const Error& failure) {
             Log::Warning("drawings are not kept for the next start: {}", failure.what());
             _usesFolder = false;
@@ -249,15 +267,48 @@ void TextureCache::Flush() {
             workers.emplace_back(work);
         work();
     }
+    std::size_t damaged = 0;
     for (Job& job : std::exchange(_jobs, {})) {
         if (!job.failure.empty())
             Log::Error("{}.svg: {}", job.texture->Name(), job.failure);
-        if (!job.damage.empty())
-            Log::Warning("{}.svg: the copy kept in {} was damaged, and is made anew", job.texture->Name(), job.damage);
+        damaged += job.damaged;
+        _keptBytes += job.written ? job.kept.size() : 0;
         if (!job.unkept.empty() && std::exchange(_usesFolder, false))
             Log::Warning("drawings are not kept for the next start: {}", job.unkept);
         GetHost().GetDisplay().UpdateTexture(job.id, job.area, job.kept.empty() ? job.pixels.data() : job.Pixels());
     }
+    if (_usesFolder && _keptBytes > GetHost().drawingFolderLimit) {
+        try {
+            _keptBytes = Prune();
+        } catch (const Error& failure) {
+            Log::Warning("drawings kept in {} could not be made fewer: {}", _folder, failure.what());
+            _keptBytes = 0;
+        }
+    }
+    // A damaged folder usually has all of its drawings damaged at once: one word about it is enough.
+    if (damaged > 0 && !std::exchange(_toldOfDamage, true))
+        Log::Warning("drawings kept in {} were damaged: {} made anew, and any more are made anew without a word",
+                     _folder, damaged);
+}
+
+std::uint64_t TextureCache::Prune() {
+    Files& files = GetHost().GetFiles();
+    std::vector<Files::Kept> kept = files.ListKept(_folder);
+    std::erase_if(kept, [](const Files::Kept& file) { return !file.name.ends_with(KeptEnding); });
+    std::uint64_t bytes = 0;
+    for (const Files::Kept& file : kept)
+        bytes += file.size;
+    const std::uint64_t limit = GetHost().drawingFolderLimit;
+    if (bytes <= limit)
+        return bytes;
+    // A quarter below the limit, so that the folder is not listed again with each new drawing.
+    const std::uint64_t target = limit / 4 * 3;
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.used < b.used; });
+    for (auto file = kept.begin(); bytes > target && file != kept.end(); ++file) {
+        files.Remove(_folder + "/" + file->name);
+        bytes -= file->size;
+    }
+    return bytes;
 }
 
 void TextureCache::DropUnused() {

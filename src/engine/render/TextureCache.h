@@ -31,7 +31,9 @@ private:
         std::vector<Color32> pixels = {}; // of a picture
         std::string kept = {};            // a drawing's pixels, as they are kept on the disk
         std::string failure = {};
-        std::string damage = {}, unkept = {}; // about the kept copy
+        bool damaged = false;    // the kept copy, so that it is made anew
+        bool written = false;    // to the drawing folder
+        std::string unkept = {}; // why it could not be kept
 
         Color32* Pixels();
     };
@@ -39,6 +41,9 @@ private:
     Texture::Raster& AddRaster(Texture& texture, float scale);
     /// With a folder, a drawing comes from there when it was kept, and is kept there when it was not.
     static void Render(Job& job, const std::string& folder);
+    /// When the drawing folder holds more than its limit, removes the longest unused until it holds a quarter less.
+    /// What it holds then.
+    std::uint64_t Prune();
 
     float _pixelScale = 1;
     std::int64_t _frame = 0, _lastDrop = 0;
@@ -47,6 +52,8 @@ private:
     std::vector<Color32> _scratch;
     std::string _folder;      // the last drawing folder asked for
     bool _usesFolder = false; // whether it could be made and written to
+    bool _toldOfDamage = false;
+    std::uint64_t _keptBytes = 0; // in the drawing folder, as far as is known
 };
 
 } // namespace Engine

@@ -2,7 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
 #include <filesystem>
+#include <numeric>
+#include <set>
 
 using namespace Engine;
 
@@ -89,9 +95,109 @@ TEST_F(Pictures, AKeptDrawingLooksTheSameAtTheNextStartAndOneDamagedOnTheDiskIsM
         SCOPED_TRACE(damage);
         files.Write(path, make(whole));
         EXPECT_EQ(show(), drawn);
-        EXPECT_THAT(stage.TakeWarnings(), testing::HasSubstr("face.svg: the copy kept in " + path + " was damaged"));
+        EXPECT_THAT(stage.TakeWarnings(),
+                    testing::HasSubstr("drawings kept in " + folder + " were damaged: 1 made anew"));
         EXPECT_EQ(files.Read(path), whole);
         EXPECT_EQ(files.List(folder), kept);
+    }
+    EXPECT_EQ(stage.TakeErrors(), "");
+}
+
+// Drawings of a few colours, each shown on its own, kept in the cache folder.
+class KeptDrawings : public Pictures {
+protected:
+    void SetUp() override { stage.GetHost().drawingFolder = folder; }
+
+    /// A start with the first `count` drawings, or those listed, side by side; how they appear.
+    std::vector<Color32> ShowDrawings(int count) {
+        std::vector<int> which(count);
+        std::iota(which.begin(), which.end(), 0);
+        return ShowThese(which);
+    }
+    std::vector<Color32> ShowThese(const std::vector<int>& which) {
+        std::string objects;
+        for (const int i : which) {
+            stage.File(fmt::format("d{}.svg", i),
+                       fmt::format(R"(<svg width="200" height="200"><rect width="200" height="200" fill="#{:02x}4080"/>
+                                    <circle cx="100" cy="100" r="{}" fill="#20c040"/></svg>)",
+                                   40 * i, 20 + 10 * i));
+            objects += fmt::format(R"({}{{"position": [{}, 0], "scale": 0.5, "components": [{{"type": "SpriteRenderer",
+                                   "sprite": "d{}.svg"}}]}})",
+                                   objects.empty() ? "" : ",", i - 3, i);
+        }
+        stage.Restart();
+        Show(objects);
+        return stage.GetDriver().Screenshot().pixels;
+    }
+
+    std::vector<std::string> Kept() { return stage.Files().List(folder); }
+    std::set<std::string> KeptSet() {
+        const std::vector<std::string> names = Kept();
+        return {names.begin(), names.end()};
+    }
+    /// As if its drawing was last used that long ago.
+    void Age(const std::string& name, int seconds) {
+        const timespec times[2] = {{std::time(nullptr) - seconds, 0}, {0, UTIME_OMIT}};
+        ASSERT_EQ(utimensat(AT_FDCWD, (folder + "/" + name).c_str(), times, 0), 0);
+    }
+
+    const std::string folder = stage.GetHost().cacheFolder + "/drawings";
+};
+
+TEST_F(KeptDrawings, AFolderOfDamagedDrawingsIsToldOfOnceWithHowManyWereMadeAnew) {
+    const std::vector<Color32> drawn = ShowDrawings(6);
+    ASSERT_EQ(Kept().size(), 6u);
+    for (const std::string& name : Kept())
+        stage.Files().Write(folder + "/" + name, "not a drawing");
+    EXPECT_EQ(ShowDrawings(6), drawn);
+    EXPECT_EQ(stage.TakeWarnings(),
+              "drawings kept in " + folder + " were damaged: 6 made anew, and any more are made anew without a word\n");
+    EXPECT_EQ(ShowDrawings(6), drawn);
+    EXPECT_EQ(stage.TakeWarnings(), "");
+}
+
+TEST_F(KeptDrawings, TheFolderKeepsWithinItsLimitByDroppingTheLongestUnused) {
+    ShowThese({0});
+    const std::set<std::string> first = KeptSet();
+    ASSERT_EQ(first.size(), 1u);
+    ShowThese({0, 1, 2});
+    const std::set<std::string> three = KeptSet();
+    ASSERT_EQ(three.size(), 3u);
+    for (const std::string& name : three)
+        Age(name, 3600);
+    // Room for four and a half: the fifth brings it down to three, and the one used since the others stays.
+    stage.GetHost().drawingFolderLimit = std::filesystem::file_size(folder + "/" + *first.begin()) * 9 / 2;
+    const std::vector<Color32> used = ShowThese({0});
+    ShowThese({3, 4});
+    const std::set<std::string> kept = KeptSet();
+    EXPECT_EQ(kept.size(), 3u);
+    for (const std::string& name : three)
+        EXPECT_EQ(kept.contains(name), first.contains(name)) << name;
+    EXPECT_EQ(ShowThese({0}), used);
+    EXPECT_EQ(stage.TakeWarnings(), "");
+}
+
+TEST_F(KeptDrawings, NoneIsWrittenWhenTheDiskIsNearlyFullButAllAppear) {
+    const std::vector<Color32> drawn = ShowDrawings(3);
+    constexpr std::uint64_t MB = 1 << 20;
+    const struct {
+        std::uint64_t free, total;
+        bool kept;
+    } disks[] = {
+        {600 * MB, 4000000 * MB, true},
+        {500 * MB, 4000000 * MB, false}, // the saves' room
+        {300 * MB, 1000 * MB, true},     // a small disk keeps a quarter
+        {240 * MB, 1000 * MB, false},
+    };
+    for (const auto& disk : disks) {
+        SCOPED_TRACE(disk.free / MB);
+        stage.Files().Remove(folder);
+        stage.Files().space = Files::Space{disk.free, disk.total};
+        EXPECT_EQ(ShowDrawings(3), drawn);
+        EXPECT_EQ(Kept().size(), disk.kept ? 3u : 0u);
+        EXPECT_EQ(stage.TakeWarnings(), disk.kept ? ""
+                                                  : "drawings are not kept for the next start: the disk of " + folder +
+                                                        " is nearly full, and what is left of it is kept for saves\n");
     }
     EXPECT_EQ(stage.TakeErrors(), "");
 }
