@@ -33,22 +33,23 @@ std::string TestFiles::Read(const std::string& path) {
 }
 
 void TestFiles::Write(const std::string& path, std::string_view bytes) {
+    Put(path, bytes, [this](const std::string& at, std::string_view some) { DiskFiles::Write(at, some); });
+}
+
+void TestFiles::WriteNew(const std::string& path, std::string_view bytes) {
+    Put(path, bytes, [this](const std::string& at, std::string_view some) { DiskFiles::WriteNew(at, some); });
+}
+
+void TestFiles::Put(const std::string& path, std::string_view bytes,
+                    const std::function<void(const std::string&, std::string_view)>& write) {
     ++writeCount;
     if (watch)
         watch(path, bytes);
     if (isFull) {
-        DiskFiles::Write(path, {});
+        write(path, {});
         throw Engine::Error("cannot write {}: No space left on device", path);
     }
-    DiskFiles::Write(path, failAfter == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
-    Count(path);
-}
-
-void TestFiles::WriteNew(const std::string& path, std::string_view bytes) {
-    ++writeCount;
-    if (watch)
-        watch(path, bytes);
-    DiskFiles::WriteNew(path, failAfter == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
+    write(path, failAfter == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
     Count(path);
 }
 

@@ -29,6 +29,8 @@ public:
     std::function<void(const std::string& path, std::string_view bytes)> watch;
 
 private:
+    void Put(const std::string& path, std::string_view bytes,
+             const std::function<void(const std::string&, std::string_view)>& write);
     void Count(const std::string& path);
     std::vector<std::string> NamesInMemory(const std::string& folder) const;
 };
