@@ -49,7 +49,8 @@ Number NumberSetting(const char* variable, Number authored, Number least, Number
     return authored;
 }
 
-/// Long enough for the slowest of networks that still works, and short enough that a child waits for no one.
+/// From a second, below which every request would fail on a working network, to an hour, beyond which the limit would
+/// keep no one from waiting.
 double SecondsSetting(const char* variable, double authored) {
     return NumberSetting(variable, authored, ShortestWait, LongestWait, "a number of seconds from 1 to 3600");
 }

@@ -60,7 +60,7 @@ private:
     /// What downloads that were killed left in the cache, of any installer.
     void RemovePartialInstallers();
     void StoreInstaller(const std::string& partial, const std::string& path);
-    /// One that will not be started; none is kept that was not.
+    /// The downloaded installer, once it is refused or cannot start: none is kept that will not run.
     void RemoveInstaller();
 
     std::string updateServerBaseUrl, updateServerPlaytestUrl;

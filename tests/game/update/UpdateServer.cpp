@@ -48,8 +48,8 @@ UpdateServer::UpdateServer(const std::string& certifiedHost) {
         const auto send = [this, reply](std::size_t, std::size_t length, httplib::DataSink& sink) {
             if (reply.manner == Reply::Steady) {
                 std::size_t sent = 0;
-                for (int i = 0; i < 100 && sent < length; ++i, sent += 205) {
-                    if (!sink.write(reply.body.data() + sent, std::min<std::size_t>(205, length - sent)))
+                for (int i = 0; i < 100 && sent < length; ++i, sent += 1024) {
+                    if (!sink.write(reply.body.data() + sent, std::min<std::size_t>(1024, length - sent)))
                         return false;
                     std::this_thread::sleep_for(100ms);
                 }

@@ -24,7 +24,7 @@ public:
             Cut,     // after half of the body
             Unsized, // whole, but in chunks and without telling its length first
             Trickle, // a byte every 0.1 s for 5 s, then the rest
-            Steady,  // 2 KiB a second, fast enough never to stall, for at most 10 s
+            Steady,  // 10 KiB a second, far from a stall, for at most 10 s
             Padded,  // whole, after a header line of 1 MiB
             // With neither its length nor chunks, so that only the end of the connection tells its end: whole, and
             // closed with TLS's notice; or half, and then the connection drops without it.

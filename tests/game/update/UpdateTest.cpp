@@ -175,7 +175,7 @@ TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
         {{"http://127.0.0.1:9/", 302}, "not an HTTPS address"},
         {{Record(), 200, Reply::Held}, "the reply from 127.0.0.1 stalled for 1 s"},
         {{Record(), 200, Reply::Trickle}, "the reply from 127.0.0.1 stalled for 1 s"},
-        {{Record() + std::string(20'000, ' '), 200, Reply::Steady}, "the reply from 127.0.0.1 took more than 2 s"}};
+        {{Record() + std::string(100'000, ' '), 200, Reply::Steady}, "the reply from 127.0.0.1 took more than 2 s"}};
     for (const auto& [reply, reported] : cases) {
         server.Serve(RecordPath, reply);
         Launch();
