@@ -46,10 +46,10 @@ void DesktopHost::PumpEvents(Engine::Runtime& runtime) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             runtime.RequestQuit();
-        else if (event.type == SDL_WINDOWEVENT)
-            _display.Measure();
         _input.Handle(event);
     }
+    // Each frame, not only on a window's event: a frame that finds the window's size changed is not shown.
+    _display.Measure();
 }
 
 } // namespace Desktop

@@ -121,7 +121,7 @@ std::vector<Engine::Files::Kept> DiskFiles::ListKept(const std::string& folder) 
     const auto names = KindOf(folder) == Kind::Folder ? List(folder) : std::vector<std::string>();
     for (const std::string& name : names) {
         struct stat status {};
-        if (stat((folder + "/" + name).c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        if (stat((fs::path(folder) / name).c_str(), &status) == 0 && S_ISREG(status.st_mode))
             kept.push_back({name, static_cast<std::uint64_t>(status.st_size),
                             status.st_atim.tv_sec * std::int64_t{1'000'000'000} + status.st_atim.tv_nsec});
     }

@@ -83,6 +83,17 @@ bool SdlDisplay::WantsFrame() {
     return !(SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
+Display::Overtaken SdlDisplay::FrameOvertaken() {
+    if (_offscreen)
+        return Overtaken::No; // it changes size only when told to
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_QUIT))
+        return Overtaken::Closing;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    return Vec2(width, height) == _size ? Overtaken::No : Overtaken::Resized;
+}
+
 TextureId SdlDisplay::CreateTexture(int width, int height) {
     SDL_Texture* texture =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);

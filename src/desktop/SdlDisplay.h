@@ -19,6 +19,8 @@ public:
 
     Engine::Vec2 Size() override { return _size; }
     bool WantsFrame() override;
+    /// Takes in what the window system has sent, which stays queued for the next frame.
+    Overtaken FrameOvertaken() override;
     Engine::TextureId CreateTexture(int width, int height) override;
     void UpdateTexture(Engine::TextureId texture, Engine::PixelRect area, const Engine::Color32* pixels) override;
     void DestroyTexture(Engine::TextureId texture) override;

@@ -14,6 +14,7 @@ class OffscreenDisplay final : public Engine::Display {
 public:
     Engine::Vec2 Size() override { return _size; }
     bool WantsFrame() override { return drawsEveryFrame; }
+    Overtaken FrameOvertaken() override { return overtaken; }
     Engine::TextureId CreateTexture(int width, int height) override { return Real().CreateTexture(width, height); }
     void UpdateTexture(Engine::TextureId texture, Engine::PixelRect area, const Engine::Color32* pixels) override {
         Real().UpdateTexture(texture, area, pixels);
@@ -26,6 +27,7 @@ public:
     Engine::Picture Capture();
 
     bool drawsEveryFrame = false;
+    Overtaken overtaken = Overtaken::No; // for a test, as if the window had changed or were closing
 
 private:
     Desktop::SdlDisplay& Real();

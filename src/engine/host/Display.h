@@ -43,6 +43,10 @@ public:
     virtual Vec2 Size() = 0;
     /// False while nobody would see it.
     virtual bool WantsFrame() = 0;
+    /// Whether the frame being made will go unseen, since the display has changed size or is closing. Asked now and
+    /// then while the frame waits for long work; it may take a look at the machine.
+    enum class Overtaken { No, Resized, Closing };
+    virtual Overtaken FrameOvertaken() { return Overtaken::No; }
 
     virtual TextureId CreateTexture(int width, int height) = 0;
     /// `pixels` are premultiplied and fill `area` row by row; row 0 lies at v = 0.

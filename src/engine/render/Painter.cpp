@@ -48,9 +48,8 @@ void Painter::Begin(Vec2 screen) {
     _textures.BeginFrame(screen.y / ArtHeight);
 }
 
-const DrawList& Painter::End() {
-    _textures.Flush();
-    return _list;
+const DrawList* Painter::End() {
+    return _textures.Flush() ? &_list : nullptr;
 }
 
 void Painter::SetClip(Rect clip) {

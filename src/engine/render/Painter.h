@@ -39,7 +39,8 @@ public:
     void BeginMask();
     void EndMask(const Mat4& toWorld, std::span<const Rect> solid);
     void Begin(Vec2 screen);
-    const DrawList& End();
+    /// None when the display said that the frame will go unseen: it is not worth showing.
+    const DrawList* End();
     TextureCache& Textures() { return _textures; }
 
 private:

@@ -43,8 +43,8 @@ void RegisterRender(Runtime& runtime) {
         if (mode == LoadMode::Single)
             Service<Rendering>().DropUnusedTextures();
     });
-    runtime.AddStep(Phase::Draw, [] {
-        if (GetHost().GetDisplay().WantsFrame())
+    runtime.AddStep(Phase::Draw, [&runtime] {
+        if (GetHost().GetDisplay().WantsFrame() && !runtime.IsQuitting())
             Service<Rendering>().Draw();
     });
 }

@@ -27,7 +27,8 @@ void Rendering::Draw() {
         _painter.SetClip({0, 0, screen.x, screen.y});
         Guarded(nullptr, [&] { layer->Raise(_painter); });
     }
-    GetHost().GetDisplay().Show(_painter.End());
+    if (const DrawList* list = _painter.End())
+        GetHost().GetDisplay().Show(*list);
 }
 
 void Rendering::DrawWorld(Camera& camera) {

@@ -51,7 +51,8 @@ private:
         TextureId id;
         float scale;
         std::int64_t lastDrawn;
-        Vec2 extent; // the part of it that the picture covers
+        Vec2 extent;           // the part of it that the picture covers
+        bool unfilled = false; // its pixels were never made, for a frame that went unseen
     };
 
     void SetSize(Vec2 size);

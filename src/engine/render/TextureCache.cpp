@@ -6,10 +6,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <shared_mutex>
 #include <thread>
 
 namespace Engine {
@@ -108,6 +111,35 @@ bool IsWhole(std::string_view file, const KeptHeader& expected) {
 
 } // namespace
 
+/// A frame's jobs and their workers, who may be left to finish on their own once nobody waits for them.
+struct TextureCache::Work {
+    /// Takes jobs until none is left or it is told to stop.
+    void Run() {
+        for (std::unique_lock lock(mutex); next < jobs.size();) {
+            Job& job = jobs[next++];
+            ++running;
+            lock.unlock();
+            Render(job, *this);
+            lock.lock();
+            job.done = true;
+            --running;
+            changed.notify_all();
+        }
+    }
+
+    std::vector<Job> jobs;
+    Files* files = nullptr;
+    std::string folder; // empty when drawings are not kept
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t next = 0, running = 0;
+
+    // Held, shared, while a worker uses what belongs to the game: its files or a texture's picture.
+    std::shared_mutex borrowing;
+    bool abandoned = false; // then the workers touch nothing but their own
+};
+
 Color32* TextureCache::Job::Pixels() {
     return reinterpret_cast<Color32*>(kept.data() + sizeof(KeptHeader));
 }
@@ -141,8 +173,15 @@ TextureCache::Use TextureCache::Prepare(Texture& texture, float scale) {
         }
     }
     texture._changed.clear();
+    if (std::exchange(raster->unfilled, false))
+        Queue(texture, raster->id, raster->scale, AreaOf(texture, raster->scale));
     raster->lastDrawn = _frame;
     return {raster->id, raster->extent};
+}
+
+PixelRect TextureCache::AreaOf(const Texture& texture, float scale) {
+    const Vec2 whole = glm::max(glm::ceil(texture._size * scale - 0.01f), Vec2(1));
+    return {0, 0, static_cast<int>(whole.x), static_cast<int>(whole.y)};
 }
 
 Texture::Raster& TextureCache::AddRaster(Texture& texture, float scale) {
@@ -161,14 +200,14 @@ Texture::Raster& TextureCache::AddRaster(Texture& texture, float scale) {
     // Rounding down could leave a small one too coarse for what asked for it, to be made again on every frame.
     const float longer = std::max(texture._size.x, texture._size.y);
     scale = std::max(1.f, std::ceil(longer * scale - 0.01f)) / longer;
-    const Vec2 exact = texture._size * scale, whole = glm::max(glm::ceil(exact - 0.01f), Vec2(1));
-    const PixelRect area{0, 0, static_cast<int>(whole.x), static_cast<int>(whole.y)};
+    const PixelRect area = AreaOf(texture, scale);
+    const Vec2 exact = texture._size * scale, whole(area.width, area.height);
     const TextureId id = display.CreateTexture(area.width, area.height);
     if (texture._svg.empty())
         texture.Pixels();
     // A copy made again once dropped needs all of the picture; a blank one's first, only what changed.
     if (!texture._written)
-        _jobs.push_back({&texture, id, scale, area});
+        Queue(texture, id, scale, area);
     else if (!std::exchange(texture._blank, false))
         texture.Upload();
     // The display refuses a whole batch for one texture coordinate that is a hair beyond the edge.
@@ -176,25 +215,36 @@ Texture::Raster& TextureCache::AddRaster(Texture& texture, float scale) {
     return rasters.emplace_back(Texture::Raster{id, scale, _frame, extent});
 }
 
-void TextureCache::Render(Job& job, const std::string& folder) {
+void TextureCache::Queue(Texture& texture, TextureId id, float scale, PixelRect area) {
+    // A drawing's text goes with the job, so that a worker left to finish does not need the texture.
+    _jobs.push_back({&texture, id, scale, area, texture._svg, texture._svg.empty() ? &texture._picture : nullptr});
+}
+
+void TextureCache::Render(Job& job, Work& work) {
     const int width = job.area.width, height = job.area.height;
-    if (job.texture->_svg.empty()) {
-        job.pixels = Resampled(job.texture->_picture, width, height);
+    if (job.picture) {
+        const std::shared_lock borrowed(work.borrowing);
+        if (!work.abandoned)
+            job.pixels = Resampled(*job.picture, width, height);
         return;
     }
-    const KeptHeader expected{KeptHeader::Mark, folder.empty() ? 0 : KeyOf(job.texture->_svg, job.area, job.scale),
+    const std::string& folder = work.folder;
+    const KeptHeader expected{KeptHeader::Mark, folder.empty() ? 0 : KeyOf(job.svg, job.area, job.scale),
                               static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 0};
     const std::string path = folder.empty() ? "" : fmt::format("{}/{:016x}{}", folder, expected.key, KeptEnding);
     if (!path.empty()) {
+        const std::shared_lock borrowed(work.borrowing);
+        if (work.abandoned)
+            return;
         try {
-            if (GetHost().GetFiles().IsFile(path))
-                job.kept = GetHost().GetFiles().Read(path);
+            if (work.files->IsFile(path))
+                job.kept = work.files->Read(path);
         } catch (const Error&) {
             job.kept.clear(); // it is drawn anew
         }
         if (!job.kept.empty() && IsWhole(job.kept, expected)) {
             try {
-                GetHost().GetFiles().MarkUsed(path);
+                work.files->MarkUsed(path);
             } catch (const Error&) {
                 // it may go before one less used
             }
@@ -207,7 +257,7 @@ void TextureCache::Render(Job& job, const std::string& folder) {
     Color32* pixels = job.Pixels();
     try {
         // The drawing hangs from its top left, and the library's own rounding may leave it a pixel larger.
-        const Picture drawn = Picture::DrawSvg(job.texture->_svg, job.scale);
+        const Picture drawn = Picture::DrawSvg(job.svg, job.scale);
         for (int y = 1; y <= std::min(height, drawn.height); ++y) {
             const Color32* row = &drawn.pixels[static_cast<std::size_t>(drawn.height - y) * drawn.width];
             std::transform(row, row + std::min(width, drawn.width),
@@ -222,8 +272,11 @@ void TextureCache::Render(Job& job, const std::string& folder) {
     KeptHeader header = expected;
     header.checksum = Checksum(std::string_view(job.kept).substr(sizeof header));
     std::memcpy(job.kept.data(), &header, sizeof header);
+    const std::shared_lock borrowed(work.borrowing);
+    if (work.abandoned)
+        return;
     try {
-        Files& files = GetHost().GetFiles();
+        Files& files = *work.files;
         const Files::Space space = files.SpaceAt(folder);
         if (space.free < job.kept.size() + std::min(KeptFree, space.total / 4)) {
             job.unkept = fmt::format("the disk of {} is nearly full, and what is left of it is kept for saves", folder);
@@ -236,10 +289,10 @@ void TextureCache::Render(Job& job, const std::string& folder) {
     }
 }
 
-void TextureCache::Flush() {
+bool TextureCache::Flush() {
     if (_jobs.empty())
-        return;
-    // A new scene asks for dozens at once, and they share nothing. The workers end before this returns.
+        return true;
+    // A new scene asks for dozens at once, and they share nothing.
     std::sort(_jobs.begin(), _jobs.end(),
               [](const Job& a, const Job& b) { return a.area.width * a.area.height > b.area.width * b.area.height; });
     if (const std::string& folder = GetHost().drawingFolder; folder != _folder) {
@@ -255,20 +308,23 @@ void TextureCache::Flush() {
             _usesFolder = false;
         }
     }
-    const std::string& folder = _usesFolder ? _folder : std::string();
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < _jobs.size(); i = next++)
-            Render(_jobs[i], folder);
-    };
-    {
-        std::vector<std::jthread> workers;
-        while (workers.size() + 1 < std::min<std::size_t>(_jobs.size(), std::thread::hardware_concurrency()))
-            workers.emplace_back(work);
-        work();
-    }
+    const auto work = std::make_shared<Work>();
+    work->jobs = std::exchange(_jobs, {});
+    work->files = &GetHost().GetFiles();
+    work->folder = _usesFolder ? _folder : std::string();
+    const Display::Overtaken overtaken = Wait(work);
+
     std::size_t damaged = 0;
-    for (Job& job : std::exchange(_jobs, {})) {
+    const std::lock_guard lock(work->mutex); // against a worker left to finish
+    for (Job& job : work->jobs) {
+        if (!job.done) {
+            // Dropped, or left to its worker: the next frame that draws with the copy asks again.
+            const auto raster = std::find_if(job.texture->_rasters.begin(), job.texture->_rasters.end(),
+                                             [&](const Texture::Raster& raster) { return raster.id == job.id; });
+            if (raster != job.texture->_rasters.end())
+                raster->unfilled = true;
+            continue;
+        }
         if (!job.failure.empty())
             Log::Error("{}.svg: {}", job.texture->Name(), job.failure);
         damaged += job.damaged;
@@ -289,6 +345,42 @@ void TextureCache::Flush() {
     if (damaged > 0 && !std::exchange(_toldOfDamage, true))
         Log::Warning("drawings kept in {} were damaged: {} made anew, and any more are made anew without a word",
                      _folder, damaged);
+    return overtaken == Display::Overtaken::No;
+}
+
+Display::Overtaken TextureCache::Wait(const std::shared_ptr<Work>& work) {
+    using namespace std::chrono_literals;
+    Display& display = GetHost().GetDisplay();
+    Display::Overtaken overtaken = display.FrameOvertaken();
+    std::vector<std::jthread> workers;
+    std::unique_lock lock(work->mutex);
+    if (overtaken != Display::Overtaken::No)
+        work->next = work->jobs.size();
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    while (workers.size() < std::min(work->jobs.size() - work->next, cores))
+        workers.emplace_back([work] { work->Run(); });
+    // The workers take the jobs in turn. Whether the frame will be seen after all is asked now and then, since a
+    // drawing takes up to a fifth of a second: once it will not, no more jobs are started.
+    while (work->running > 0 || work->next < work->jobs.size()) {
+        if (work->changed.wait_for(lock, 10ms, [&] { return work->running == 0 && work->next == work->jobs.size(); }))
+            break;
+        lock.unlock();
+        overtaken = display.FrameOvertaken();
+        lock.lock();
+        if (overtaken != Display::Overtaken::No)
+            work->next = work->jobs.size();
+        if (overtaken == Display::Overtaken::Closing)
+            break;
+    }
+    lock.unlock();
+    if (overtaken == Display::Overtaken::Closing) {
+        // The game is ending: a drawing still being rasterised is left to its worker, which keeps nothing of it.
+        const std::unique_lock returned(work->borrowing);
+        work->abandoned = true;
+        for (std::jthread& worker : workers)
+            worker.detach();
+    }
+    return overtaken;
 }
 
 std::uint64_t TextureCache::Prune() {

@@ -17,8 +17,9 @@ public:
     void BeginFrame(float pixelScale);
     /// A copy that is sharp at `scale` screen pixels to one of its own. It is filled by `Flush`.
     Use Prepare(Texture& texture, float scale);
-    /// Rasterises and uploads what the frame asked for.
-    void Flush();
+    /// Rasterises and uploads what the frame asked for. False when the display said that the frame will not be seen,
+    /// and the copies not made by then were left for a frame that draws with them.
+    bool Flush();
     /// Frees the copies that were not drawn since the last call.
     void DropUnused();
 
@@ -28,19 +29,28 @@ private:
         TextureId id;
         float scale;
         PixelRect area;
+        std::string svg = {};             // the drawing's text
+        const Picture* picture = nullptr; // else this, the texture's own
         std::vector<Color32> pixels = {}; // of a picture
         std::string kept = {};            // a drawing's pixels, as they are kept on the disk
         std::string failure = {};
         bool damaged = false;    // the kept copy, so that it is made anew
         bool written = false;    // to the drawing folder
         std::string unkept = {}; // why it could not be kept
+        bool done = false;
 
         Color32* Pixels();
     };
 
+    struct Work;
+
+    static PixelRect AreaOf(const Texture& texture, float scale);
     Texture::Raster& AddRaster(Texture& texture, float scale);
+    void Queue(Texture& texture, TextureId id, float scale, PixelRect area);
     /// With a folder, a drawing comes from there when it was kept, and is kept there when it was not.
-    static void Render(Job& job, const std::string& folder);
+    static void Render(Job& job, Work& work);
+    /// Until the jobs are done, or the frame will not be seen.
+    static Display::Overtaken Wait(const std::shared_ptr<Work>& work);
     /// When the drawing folder holds more than its limit, removes the longest unused until it holds a quarter less.
     /// What it holds then.
     std::uint64_t Prune();

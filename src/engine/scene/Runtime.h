@@ -41,6 +41,8 @@ public:
     /// Raises `Quitting` at the end of this frame; the host then stops.
     void RequestQuit() { _quitRequested = true; }
     bool HasQuit() const { return _quit; }
+    /// From the request on: the frame that ends the game is not drawn.
+    bool IsQuitting() const { return _quitRequested; }
 
     /// After the data has loaded and before the first scene does.
     Event<> StartingUp;

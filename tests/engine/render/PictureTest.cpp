@@ -130,7 +130,9 @@ protected:
         return stage.GetDriver().Screenshot().pixels;
     }
 
-    std::vector<std::string> Kept() { return stage.Files().List(folder); }
+    std::vector<std::string> Kept() {
+        return stage.Files().IsFolder(folder) ? stage.Files().List(folder) : std::vector<std::string>();
+    }
     std::set<std::string> KeptSet() {
         const std::vector<std::string> names = Kept();
         return {names.begin(), names.end()};
@@ -200,6 +202,31 @@ TEST_F(KeptDrawings, NoneIsWrittenWhenTheDiskIsNearlyFullButAllAppear) {
                                                         " is nearly full, and what is left of it is kept for saves\n");
     }
     EXPECT_EQ(stage.TakeErrors(), "");
+}
+
+TEST_F(KeptDrawings, AFrameThatWillGoUnseenStartsNoDrawingAndTheNextDrawsThemAll) {
+    const std::vector<Color32> drawn = ShowDrawings(4);
+    auto& display = stage.GetHost().GetDisplay();
+    for (const auto overtaken : {Display::Overtaken::Resized, Display::Overtaken::Closing}) {
+        SCOPED_TRACE(static_cast<int>(overtaken));
+        stage.Files().Remove(folder);
+        display.overtaken = overtaken;
+        ShowDrawings(4);
+        EXPECT_EQ(Kept().size(), 0u);
+        display.overtaken = Display::Overtaken::No;
+        EXPECT_EQ(stage.GetDriver().Screenshot().pixels, drawn);
+        EXPECT_EQ(Kept().size(), 4u);
+    }
+
+    // Nor does the frame in which the game quits.
+    stage.Files().Remove(folder);
+    stage.Restart();
+    Show(R"({"components": [{"type": "SpriteRenderer", "sprite": "d0.svg"}]})");
+    display.drawsEveryFrame = true;
+    stage.Run("quit");
+    display.drawsEveryFrame = false;
+    EXPECT_EQ(Kept().size(), 0u);
+    EXPECT_EQ(stage.TakeWarnings(), "");
 }
 
 } // namespace
