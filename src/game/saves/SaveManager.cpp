@@ -203,7 +203,7 @@ bool SaveManager::IsLinked(const std::string& folder) {
     return Engine::GetHost().GetFiles().IsLink(folder);
 }
 
-bool SaveManager::CanWrite() const {
+void SaveManager::CheckWritable(const std::string& file) const {
     std::string problem;
     try {
         // A profile's folder appears only with its save in it (CreateSave): one made here would be a nameless child's.
@@ -215,8 +215,17 @@ bool SaveManager::CanWrite() const {
         problem = failure.what();
     }
     if (!problem.empty())
-        Log::Error("The save {} was not written: {}", Printable(SavePath()), problem);
-    return problem.empty();
+        throw Engine::Error("{} was not written: {}", Printable(file), problem);
+}
+
+bool SaveManager::CanWrite() const {
+    try {
+        CheckWritable(SavePath());
+        return true;
+    } catch (const Engine::Error& failure) {
+        Log::Error("The save {}", failure.what());
+        return false;
+    }
 }
 
 bool SaveManager::SaveToFile() {

@@ -29,6 +29,9 @@ public:
     std::string SavePath() const { return DirectoryPath() + "/" + _fileName + SaveExtension; }
     /// Where a new profile's folder is made, with its save, before it is moved into place.
     std::string StagingPath() const { return ProductPath() + ".new"; }
+    /// Throws, naming the file, unless a file of the current profile may be written now: its folder must still be
+    /// there, since it appears only with its save in it, and must not have become a symbolic link.
+    void CheckWritable(const std::string& file) const;
 
     /// Selects the profile, creating it if need be; a blank GUID makes a new one.
     /// Null, and logged, with none selected, for a save that cannot be read, a GUID that is no plain folder name, or a
@@ -84,7 +87,7 @@ private:
     /// False when no save was made: one is there already, or the write failed (logged).
     bool CreateSave(const Profile& profile);
     static bool IsLinked(const std::string& folder);
-    /// False, and logged, when the profile's folder has become a symbolic link since it was selected, or is gone.
+    /// False, and logged, when the save cannot be written (`CheckWritable`).
     bool CanWrite() const;
     void Deselect();
 

@@ -424,6 +424,18 @@ TEST_F(Saves, NoSaveMakesAgainAProfilesFolderThatIsGone) {
     EXPECT_EQ(Listed(), "");
 }
 
+// A drawing keeps to the rules of the save beside it: never through a profile's folder that has become a link.
+TEST_F(Saves, NoDrawingIsWrittenThroughAProfilesFolderThatHasBecomeALink) {
+    namespace fs = std::filesystem;
+    Play("ann");
+    const std::string folder = stage.DataFolder() + "/Quorvel_fear/ann", outside = stage.DataFolder() + "/outside";
+    fs::rename(folder, outside);
+    fs::create_directory_symlink(outside, folder);
+    Engine::Texture drawing(4, 4);
+    EXPECT_THROW(Pravik::Persistence::SaveRework::ImageSaver().SaveImage(drawing, "Drawing.png"), Engine::Error);
+    EXPECT_FALSE(fs::exists(outside + "/Drawing.png"));
+}
+
 TEST_F(Saves, AFolderNameIsLoggedOnOneLineWhateverItHolds) {
     Play("ann");
     const std::pair<std::string, const char*> names[] = {{"ann\nerror: forged", "ann\\u000Aerror: forged"},

@@ -1,7 +1,6 @@
 #include "game/minigames/drawing/ImageSaver.h"
 
 #include "engine/host/Files.h"
-#include "engine/host/Host.h"
 #include "game/GameManager.h"
 #include "game/saves/SaveManager.h"
 
@@ -37,13 +36,11 @@ std::optional<std::string> SavePath(const std::string& fileName) {
 
 void ImageSaver::SaveImage(Engine::Texture& texture, const std::string& fileName) const {
     const auto path = SavePath(fileName);
-    // A profile's folder appears only with its save in it: one made for a drawing would be a nameless child's.
-    if (path && !Engine::GetHost().GetFiles().IsFolder(path->substr(0, path->rfind('/'))))
-        throw Engine::Error("{} was not saved: its profile's folder is gone", *path);
-    if (path)
-        Drawing::TextureUtils::SaveTextureToFile(texture, *path);
-    else
-        Engine::Log::Warning("No profile is selected, so {} is not saved", fileName);
+    if (!path)
+        return Engine::Log::Warning("No profile is selected, so {} is not saved", fileName);
+    // As the save is: never into a folder that has gone, nor through one that has become a link.
+    Quorvel::GameManager::Instance()->SaveSystem()->CheckWritable(*path);
+    Drawing::TextureUtils::SaveTextureToFile(texture, *path);
 }
 
 bool ImageSaver::LoadImage(Engine::Texture& texture, const std::string& fileName) const {
