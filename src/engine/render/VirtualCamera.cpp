@@ -18,6 +18,9 @@ Vec2 Confined(Vec2 centre, Vec2 halfSize, const Rect& bounds) {
     return glm::clamp(centre, bounds.Center() - slack, bounds.Center() + slack);
 }
 
+// Less than this, in world units, is no change of the picture.
+constexpr float Slight = 1e-3f;
+
 // How far inside the picture's edges a position is kept, for the figure that stands there.
 constexpr Vec2 Inset{0.8f, 0.5f};
 
@@ -50,7 +53,51 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
         .Field("bounds", &VirtualCamera::bounds)
         .Field("keepInView", &VirtualCamera::keepInView)
         .Field("widest", &VirtualCamera::widest)
-        .Field("upright", &VirtualCamera::upright);
+        .Field("upright", &VirtualCamera::upright)
+        .Property("turns", &VirtualCamera::Turns)
+        .Property("framesPastBounds", &VirtualCamera::FramesPastBounds);
+}
+
+float VirtualCamera::Widest(float aspect) const {
+    float most = widest;
+    if (bounds)
+        most = std::min({most, bounds->height / 2, bounds->width / (2 * aspect)});
+    return std::max(most, halfHeight);
+}
+
+template <class Visit>
+void VirtualCamera::EachKept(Kept kept, Visit visit) const {
+    if (kept != Kept::Shown)
+        for (const Ref<Transform>& one : keepInView)
+            if (one)
+                visit(Vec2(one->Position()));
+    if (!follow || kept == Kept::Own)
+        return;
+    const Speakers& speakers = Service<Speakers>();
+    if (kept == Kept::Everyone)
+        for (const Ref<Transform>& one : speakers.cast)
+            if (one)
+                visit(Vec2(one->Position()));
+    // Last, so that where not all of them fit, whoever speaks does.
+    for (const Ref<Transform>& one : speakers.shown)
+        if (one)
+            visit(Vec2(one->Position()));
+}
+
+CameraView VirtualCamera::Framing(Kept kept, Vec2 followed, float aspect, std::optional<CameraView> from) const {
+    if (!from) {
+        Vec2 low = followed, high = followed;
+        EachKept(kept, [&](Vec2 at) {
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        });
+        const Vec2 needed = (high - low) / 2.f + Inset;
+        from = {followed, std::clamp(std::max(needed.y, needed.x / aspect), halfHeight, Widest(aspect))};
+    }
+    const Vec2 halfSize(from->halfHeight * aspect, from->halfHeight);
+    Vec2 target = Keeping(from->centre, followed, followed, halfSize);
+    EachKept(kept, [&](Vec2 at) { target = Keeping(target, followed, at, halfSize); });
+    return {bounds ? Confined(target, halfSize, *bounds) : target, from->halfHeight};
 }
 
 CameraView VirtualCamera::Advance(float aspect) {
@@ -59,38 +106,50 @@ CameraView VirtualCamera::Advance(float aspect) {
         return {upright->Center(), std::max(upright->height, upright->width / aspect) / 2};
     }
     const Vec2 followed = follow ? Vec2(follow->Position()) + offset : Vec2(GetTransform().Position());
-    const auto eachKept = [&](auto&& visit) {
-        for (const Ref<Transform>& kept : keepInView)
-            if (kept)
-                visit(Vec2(kept->Position()));
-        if (follow)
-            for (const Ref<Transform>& speaker : Service<Speakers>().shown)
-                if (speaker)
-                    visit(Vec2(speaker->Position()));
-    };
+    const bool talking = follow && !Service<Speakers>().cast.empty(), fresh = Time::Frame() > _lastFrame + 1;
+    if (talking && !_talking)
+        _turns = _trend = 0;
+    _talking = talking;
+    if (!talking || fresh)
+        _held.reset();
 
-    float height = halfHeight;
-    if (widest > halfHeight) {
-        Vec2 low = followed, high = followed;
-        eachKept([&](Vec2 kept) {
-            low = glm::min(low, kept);
-            high = glm::max(high, kept);
-        });
-        const Vec2 needed = (high - low) / 2.f + Inset;
-        height = std::clamp(std::max(needed.y, needed.x / aspect), halfHeight, widest);
+    const CameraView own = Framing(Kept::Own, followed, aspect);
+    if (talking && !_held) {
+        // From the first line that its own picture does not hold, everyone with lines, as far as they fit.
+        const CameraView speaking = Framing(Kept::Speaking, followed, aspect);
+        if (speaking.halfHeight > own.halfHeight + Slight || glm::length(speaking.centre - own.centre) > Slight)
+            _held = Framing(Kept::Everyone, followed, aspect);
     }
-    Vec2 target = followed;
-    eachKept([&](Vec2 kept) { target = Keeping(target, followed, kept, Vec2(height * aspect, height)); });
+    if (_held) {
+        // It widens further only for someone new, and moves only to show whoever speaks.
+        const float height = std::min(std::max(_held->halfHeight, Framing(Kept::Everyone, followed, aspect).halfHeight),
+                                      Widest(aspect)); // the screen may have turned meanwhile
+        _held = Framing(Kept::Shown, followed, aspect, CameraView{_held->centre, height});
+    }
+    const CameraView framing = _held.value_or(own);
 
-    const bool cut = !(damping > 0) || Time::Frame() > _lastFrame + 1 || glm::length(target - _lastTarget) > Leap;
-    const float follows = cut ? 1 : 1 - std::exp(-Time::Delta() / damping);
-    _height = cut ? height : Lerp(_height, height, follows);
+    const bool cut = !(damping > 0) || fresh || glm::length(own.centre - _lastTarget) > Leap;
+    const float follows = cut ? 1 : 1 - std::exp(-Time::Delta() / damping), before = _height;
+    _height = cut ? framing.halfHeight : Lerp(_height, framing.halfHeight, follows);
     const Vec2 halfSize(_height * aspect, _height);
     const auto confined = [&](Vec2 centre) { return bounds ? Confined(centre, halfSize, *bounds) : centre; };
-    _centre = confined(Lerp(_centre, confined(target), follows));
-    _lastTarget = target;
+    _centre = confined(Lerp(_centre, framing.centre, follows));
+    _lastTarget = own.centre;
     _lastFrame = Time::Frame();
+    Watch(_height - before, halfSize);
     return {_centre, _height};
+}
+
+void VirtualCamera::Watch(float widening, Vec2 halfSize) {
+    if (std::abs(widening) > Slight / 100) {
+        const int trend = widening > 0 ? 1 : -1;
+        if (_trend != 0 && trend != _trend)
+            ++_turns;
+        _trend = trend;
+    }
+    if (bounds && (glm::any(glm::lessThan(_centre - halfSize, bounds->Min() - Slight)) ||
+                   glm::any(glm::greaterThan(_centre + halfSize, bounds->Max() + Slight))))
+        ++_framesPastBounds;
 }
 
 void CameraMixer::Describe(Type<CameraMixer>& type) {

@@ -22,6 +22,14 @@ Vec2 CanvasPoint(Vec3 world) {
     return CanvasExtension::WorldToCanvasPoint(*SubtitleManager::Instance()->Canvas, Vec2(world));
 }
 
+/// Takes `listed` off the list, even when its object has gone meanwhile, and forgets it.
+void Unlist(std::vector<Engine::Ref<Engine::Transform>>& list, Engine::Ref<Engine::Transform>& listed) {
+    if (const Engine::Handle handle = std::exchange(listed, nullptr).GetHandle(); handle != Engine::Handle{})
+        if (const auto one = std::ranges::find(list, handle, &Engine::Ref<Engine::Transform>::GetHandle);
+            one != list.end())
+            list.erase(one);
+}
+
 /// The camera's view less the margin, in canvas points.
 Engine::Rect RoomOnCanvas(const Camera& camera, float margin) {
     const Engine::Rect view = camera.ScreenRect();
@@ -94,15 +102,18 @@ void SubtitleMixer::Director_stopped(Engine::TimelineDirector&) {
 }
 
 void SubtitleMixer::LetSpeakerGo() {
-    if (auto& shown = Engine::Service<Engine::Speakers>().shown; _speaker) {
-        if (const auto one = std::ranges::find(shown, _speaker); one != shown.end())
-            shown.erase(one);
-        _speaker = {};
-    }
+    Unlist(Engine::Service<Engine::Speakers>().shown, _speaker);
+}
+
+void SubtitleMixer::OnCreate() {
+    TimelineMixerBase::OnCreate();
+    if (InputCount() > 0 && (_cast = Binding<Engine::Transform>()))
+        Engine::Service<Engine::Speakers>().cast.push_back(_cast);
 }
 
 void SubtitleMixer::OnDestroy() {
     LetSpeakerGo();
+    Unlist(Engine::Service<Engine::Speakers>().cast, _cast);
     if (_bubble)
         _bubble->Release();
     TimelineMixerBase::OnDestroy();

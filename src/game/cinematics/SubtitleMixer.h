@@ -22,6 +22,7 @@ private:
     void ReadClip() override;
     void EndClip() override;
     void Director_stopped(Engine::TimelineDirector& director) override;
+    void OnCreate() override;
     void OnDestroy() override;
 
     SpeechBubble& Bubble();
@@ -40,6 +41,7 @@ private:
     SubtitleSettings _defaults, _settings; // the track's, and the active line's
     Engine::Ref<SpeechBubble> _bubble;
     Engine::Ref<Engine::Transform> _speaker; // kept in the camera's view while the line is on show
+    Engine::Ref<Engine::Transform> _cast;    // who has lines in the cut-scene, while it plays
     bool _started = false;                   // the active line is on show
     bool _paused = false, _flipped = false, _inViewport = true;
 };

@@ -147,10 +147,91 @@ TEST_F(Subtitles, WhoeverSpeaksIsKeptInTheFollowingShot) {
     EXPECT_TRUE(inView("Hero"));
     EXPECT_NEAR(halfHeight(), (6 / 2.f + 0.8f) * 1280 / 720, 1e-3); // just wide enough for both
 
-    stage.Run("seconds 0.75\nexpect Camera:Transform.position [0, 0, 0]"); // between the lines
-    EXPECT_NEAR(halfHeight(), 5, 1e-4);
+    stage.Run("seconds 0.75"); // between the lines it holds the picture
+    EXPECT_TRUE(inView("friend"));
+    EXPECT_NEAR(halfHeight(), (6 / 2.f + 0.8f) * 1280 / 720, 1e-3);
 
-    stage.Run("size 1280 720\nseconds 0.75"); // lying down, the last line needs no more room
+    stage.Run("size 1280 720\nseconds 1.5\nexpect Camera:Transform.position [0, 0, 0]"); // the cut-scene is over
     EXPECT_TRUE(inView("friend"));
     EXPECT_NEAR(halfHeight(), 5, 1e-4);
+}
+
+// Through a conversation a following shot widens once, when a line first needs it, as far as everyone with lines
+// needs and its bounds allow; it holds that to the end, moving only to show whoever speaks, and then lets go, damped
+// both ways and never past its bounds.
+TEST_F(Subtitles, AConversationIsFramedOnceAndHeldToItsEnd) {
+    const auto track = [](const char* who, const char* lines) {
+        std::string clips;
+        for (const char* at = lines; *at; ++at)
+            clips += fmt::format(R"({}{{"type": "SubtitleClip", "start": {}, "duration": 0.8, "Localized": false,
+              "Text": "{}"}})",
+                                 clips.empty() ? "" : ", ", at[0] - '0', who);
+        return fmt::format(R"({{"type": "SubtitleTrack", "binding": "#{}", "Style": "normal", "clips": [{}]}})", who,
+                           clips);
+    };
+    const struct Case {
+        const char* size;
+        Engine::Rect bounds;
+        float held;                  // the half height it holds
+        float afterLeft, afterRight; // where it stands once each has spoken
+    } cases[] = {
+        {"720 1280", {-20, -10, 40, 20}, (4.5f / 2 + 0.8f) * 1280 / 720, 0.25f, 0.25f}, // widens to hold everyone
+        {"720 1280", {-20, -4, 40, 8}, 4, -0.55f, 1.05f}, // no wider than its bounds: it pans, keeping the hero
+        {"1280 720", {-20, -4, 40, 8}, 3, 0, 0},          // they all show already
+    };
+    for (const Case& c : cases) {
+        stage.Restart();
+        ASSERT_TRUE(stage.Start(fmt::format(
+            R"([{{"name": "Camera", "components": [{{"type": "Camera"}}, {{"type": "CameraRig"}}]}},
+              {{"name": "hero", "id": "hero"}}, {{"name": "left", "id": "left", "position": [-2, 0]}},
+              {{"name": "right", "id": "right", "position": [2.5, 0]}},
+              {{"name": "Shot", "components": [{{"type": "VirtualCamera", "follow": "#hero", "halfHeight": 3,
+                "widest": 8, "damping": 0.3, "bounds": [{}, {}, {}, {}]}}]}},
+              {{"name": "Talk", "components": [{{"type": "TimelineDirector", "playOnStart": true, "timeline": {{
+                "type": "Timeline", "duration": 8, "tracks": [{}, {}, {}]}}}}]}}])",
+            c.bounds.x, c.bounds.y, c.bounds.width, c.bounds.height, track("hero", "0"), track("right", "26"),
+            track("left", "4"))));
+        stage.Run(fmt::format("call Blackboard.AllowPauseInTimeline false\nsize {}", c.size));
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        const auto inView = [&](const char* name) {
+            return Engine::Rect{0, 0, 1, 1}.Contains(
+                camera.WorldToViewport(stage.Object(name).GetTransform().Position()));
+        };
+        float last = 3, steepest = 0;
+        int turns = 0, trend = 0, pastBounds = 0;
+        for (int frame = 1; frame <= 10 * 60; ++frame) {
+            stage.Frames(1);
+            const float height = camera.halfHeight, x = camera.GetTransform().Position().x;
+            const Engine::Vec2 half(height * camera.Aspect(), height), centre(x, camera.GetTransform().Position().y);
+            pastBounds += !c.bounds.Contains(centre - half + 1e-4f) || !c.bounds.Contains(centre + half - 1e-4f);
+            steepest = std::max(steepest, std::abs(height - last));
+            if (const int now = glm::abs(height - last) > 1e-5f ? (height > last ? 1 : -1) : 0; now != 0) {
+                turns += trend != 0 && now != trend;
+                trend = now;
+            }
+            last = height;
+            if (frame < 115) { // the hero's own line needs nothing
+                EXPECT_FLOAT_EQ(height, 3) << c.size;
+                EXPECT_FLOAT_EQ(x, 0) << c.size;
+            }
+            if (frame == 234 || frame == 474) { // after the right's lines
+                EXPECT_TRUE(inView("right")) << c.size;
+                EXPECT_NEAR(x, c.afterRight, 0.01f) << c.size;
+            }
+            if (frame == 354) { // after the left's
+                EXPECT_TRUE(inView("left")) << c.size;
+                EXPECT_NEAR(x, c.afterLeft, 0.01f) << c.size;
+            }
+            if (frame == 474) {
+                EXPECT_NEAR(height, c.held, 1e-3) << c.size;
+            }
+        }
+        EXPECT_NEAR(last, 3, 0.01f) << c.size; // let go
+        EXPECT_NEAR(camera.GetTransform().Position().x, 0, 0.01f) << c.size;
+        EXPECT_LE(turns, 1) << c.size;
+        EXPECT_EQ(pastBounds, 0) << c.size;
+        EXPECT_LT(steepest, 0.2f) << c.size; // no cuts
+        stage.Run(fmt::format("expect Shot:VirtualCamera.turns {}\nexpect Shot:VirtualCamera.framesPastBounds 0",
+                              c.held > 3 ? 1 : 0));
+    }
 }
