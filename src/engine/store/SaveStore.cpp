@@ -190,20 +190,6 @@ std::optional<Members> SplitRecord(std::string_view text) {
     return members;
 }
 
-/// Of a key written twice inside an entry, the last value wins, as it does everywhere else.
-void KeepLastValues(Value& entry) {
-    const std::vector<std::string>& keys = entry.Keys();
-    for (std::size_t i = 1; i < keys.size(); ++i)
-        if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), keys[i]) !=
-            keys.begin() + static_cast<std::ptrdiff_t>(i)) {
-            Value kept = Value::Record();
-            for (std::size_t j = 0; j < keys.size(); ++j)
-                kept.Set(keys[j], std::move(entry[j]));
-            entry = std::move(kept);
-            return;
-        }
-}
-
 } // namespace
 
 void SaveStore::CacheFile(const std::string& path) {
@@ -215,7 +201,7 @@ void SaveStore::CacheFile(const std::string& path) {
             Within(key, [&] {
                 Value entry = read();
                 entry.At("value");
-                KeepLastValues(entry);
+                entry.KeepLastValues(); // of a key written twice inside an entry, the last value wins, as elsewhere
                 file.Set(key, std::move(entry));
             });
         } catch (const Error& failure) {
