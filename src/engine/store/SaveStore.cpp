@@ -240,11 +240,23 @@ bool SaveStore::Store(const std::string& path) {
     try {
         WriteWithFolder(path, found->second.Dump());
     } catch (const Error& failure) {
-        Log::Error("The save {} was not written: {}", path, failure.what());
+        TellUnwritten(fmt::format("{} was not written: {}", path, failure.what()));
         return false;
     }
     found->second.changed = false;
+    TellWritten(path);
     return true;
+}
+
+void SaveStore::TellUnwritten(const std::string& what) {
+    if (_toldUnwritten.insert(what).second)
+        Log::Error("The save {} (told once, until a save is written again)", what);
+}
+
+void SaveStore::TellWritten(const std::string& path) {
+    if (!_toldUnwritten.empty())
+        Log::Info("The save {} was written: saves are written again", path);
+    _toldUnwritten.clear();
 }
 
 bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& staging) {
@@ -264,7 +276,7 @@ bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& sta
         files.MakeFolder(folder.substr(0, folder.rfind('/')));
         files.Rename(staging, folder);
     } catch (const Error& failure) {
-        Log::Error("The save {} was not written: {}", path, failure.what());
+        TellUnwritten(fmt::format("{} was not written: {}", path, failure.what()));
         try {
             if (!isLinked)
                 files.Remove(staging);
@@ -273,6 +285,7 @@ bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& sta
         return false;
     }
     found->second.changed = false;
+    TellWritten(path);
     return true;
 }
 

@@ -149,6 +149,8 @@ TEST(SaveStore, ANewFolderAppearsWithItsFileOrNotAtAll) {
         if (stored)
             break;
         EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr(path));
+        store.Save(stage.DataFolder() + "/other.json", "a", operation); // so that the next failure is told too
+        ASSERT_TRUE(store.Store(stage.DataFolder() + "/other.json"));
     }
     EXPECT_FALSE(files.IsFolder(staging));
     EXPECT_EQ(Number(store, path, "a"), 1);

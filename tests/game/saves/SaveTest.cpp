@@ -462,6 +462,41 @@ TEST_F(Saves, AnOddFileWhereASaveShouldBeCostsOnlyItsProfileAndIsNamed) {
     }
 }
 
+// On a full disk, every interaction tries to save: each cause is told once, until a save is written again.
+TEST_F(Saves, AFullDiskIsToldOnceForEachCauseAndTheNextWrittenSaveInOneLine) {
+    Play("ann");
+    stage.TakeInfos();
+    const std::string unwritten = "The save " + PathOf("ann") + " was not written: ";
+    const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    const struct {
+        bool isFull;
+        int failAfter;
+        int errors, infos;
+    } steps[] = {
+        {true, -1, 1, 0},  {true, -1, 0, 0}, {true, -1, 0, 0}, // the disk is full
+        {true, 0, 1, 0},                                      // another cause, while it is
+        {true, -1, 0, 0},  {false, -1, 0, 1},                 // room again
+        {false, -1, 0, 0}, {true, -1, 1, 0},                  // and full again
+    };
+    int value = 10;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(value);
+        stage.Files().isFull = step.isFull;
+        stage.Files().failAfter = step.failAfter;
+        stage.Run(fmt::format("call ScriptableFloat.Value {}", ++value));
+        EXPECT_EQ(stage.Get<SaveManager>().SaveToFile(), !step.isFull);
+        stage.Run("call SaveManager.SaveSceneData");
+        stage.Files().failAfter = -1;
+        const std::string errors = stage.TakeErrors(), infos = stage.TakeInfos();
+        EXPECT_EQ(lines(errors), step.errors) << errors;
+        if (step.errors > 0)
+            EXPECT_THAT(errors, HasSubstr(unwritten));
+        EXPECT_EQ(lines(infos) - 1, step.infos) << infos; // besides the scene's save
+        if (step.infos > 0)
+            EXPECT_THAT(infos, HasSubstr("saves are written again"));
+    }
+}
+
 TEST_F(Saves, NoSaveMakesAgainAProfilesFolderThatIsGone) {
     Play("ann");
     const std::string folder = stage.DataFolder() + "/Quorvel_fear/ann";
