@@ -4,8 +4,8 @@
 
 #include <charconv>
 #include <fstream>
-#include <system_error>
 #include <iostream>
+#include <system_error>
 
 namespace {
 

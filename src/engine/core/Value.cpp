@@ -131,13 +131,12 @@ void Value::KeepLastValues() {
         first.reserve(_keys.size());
     std::vector<bool> isRepeat;
     for (std::size_t i = 0; i < _keys.size(); ++i) {
-        std::size_t at = i;
+        std::size_t at = 0;
         if (_keys.size() > FewKeys)
             at = first.try_emplace(_keys[i], i).first->second;
         else
-            at = static_cast<std::size_t>(std::find(_keys.begin(), _keys.begin() + static_cast<std::ptrdiff_t>(i),
-                                                    _keys[i]) -
-                                          _keys.begin());
+            while (_keys[at] != _keys[i])
+                ++at;
         if (at == i)
             continue;
         _items[at] = std::move(_items[i]);

@@ -395,9 +395,8 @@ Display::Overtaken TextureCache::Wait(const std::shared_ptr<Work>& work) {
 std::uint64_t TextureCache::Prune() {
     Files& files = GetHost().GetFiles();
     std::vector<Files::Kept> kept = files.ListKept(_folder);
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
+    using std::chrono::nanoseconds, std::chrono::system_clock;
+    const std::int64_t now = std::chrono::duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
     // What is being written counts, and stays for its writer, which may be another game.
     std::uint64_t bytes = 0;
     std::erase_if(kept, [&](const Files::Kept& file) {

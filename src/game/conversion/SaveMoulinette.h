@@ -11,8 +11,8 @@ class OldSave;
 
 /// Turns the profiles of the earlier layout into today's, once. An old folder leaves in one step, and only once its
 /// new profile is whole on the disk; one that cannot be converted is set aside whole, and so is anything else found
-/// beside them. When the disk is full, the old folders stay for the next start. Cut short at any moment, the next start finds each old profile still there to convert, or converted.
-/// Nothing is moved through a symbolic link.
+/// beside them. When the disk is full, the old folders stay for the next start. Cut short at any moment, the next
+/// start finds each old profile still there to convert, or converted. Nothing is moved through a symbolic link.
 class SaveMoulinette final : public Engine::Component {
 public:
     static void Describe(Engine::Type<SaveMoulinette>& type);

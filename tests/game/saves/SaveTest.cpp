@@ -473,10 +473,10 @@ TEST_F(Saves, AFullDiskIsToldOnceForEachCauseAndTheNextWrittenSaveInOneLine) {
         int failAfter;
         int errors, infos;
     } steps[] = {
-        {true, -1, 1, 0},  {true, -1, 0, 0}, {true, -1, 0, 0}, // the disk is full
-        {true, 0, 1, 0},                                      // another cause, while it is
-        {true, -1, 0, 0},  {false, -1, 0, 1},                 // room again
-        {false, -1, 0, 0}, {true, -1, 1, 0},                  // and full again
+        {true, -1, 1, 0},  {true, -1, 0, 0},  {true, -1, 0, 0}, // the disk is full
+        {true, 0, 1, 0},                                        // another cause, while it is
+        {true, -1, 0, 0},  {false, -1, 0, 1},                   // room again
+        {false, -1, 0, 0}, {true, -1, 1, 0},                    // and full again
     };
     int value = 10;
     for (const auto& step : steps) {
