@@ -51,6 +51,28 @@ BENCHMARK(SaveLoad)
     ->UseRealTime()
     ->Complexity(benchmark::oN);
 
+/// Listing the profiles from the disk, when one entry of a save holds that many keys besides its type and value.
+void WideEntryLoad(benchmark::State& state) {
+    Testing::Stage stage(Testing::Stage::Game);
+    const std::string path = ProfileWithKeys(stage, 0).SavePath();
+    stage.Run("call SaveManager.EmptyProfile");
+    std::string wide = R"(  "Wide": {"type": "int", "value": 1)";
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        wide += fmt::format(R"(, "k{}": {})", i, i);
+    std::string text = stage.Files().Read(path);
+    text.insert(text.find('{') + 1, "\n" + wide + "},");
+    stage.Files().Write(path, text);
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        stage.Restart();
+        stage.Start();
+        auto& saves = stage.Get<SaveManager>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(saves.Profiles().size());
+    }
+}
+BENCHMARK(WideEntryLoad)->Arg(100'000)->Arg(300'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 /// A new profile made and confirmed, as the profile editor does: on the disk with its name, then written again.
 void ProfileCreation(benchmark::State& state) {
     Testing::Stage stage(Testing::Stage::Game);

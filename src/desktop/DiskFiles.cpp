@@ -68,17 +68,29 @@ bool DiskFiles::IsLink(const std::string& path) {
 }
 
 std::string DiskFiles::Read(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
+    // Without waiting: a FIFO would hold the game until someone wrote into it.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     Check(file.descriptor >= 0, "read", path);
-    // Read straight into room for what the file holds now, and one byte more, to find its end at once.
     struct stat status {};
-    std::string bytes(fstat(file.descriptor, &status) == 0 && status.st_size > 0 ? status.st_size + 1 : 1 << 16, '\0');
+    Check(fstat(file.descriptor, &status) == 0, "read", path);
+    if (!S_ISREG(status.st_mode))
+        throw Engine::Error("cannot read {}: it is not a regular file", path);
+    const auto tooLarge = [&] {
+        return Engine::Error("cannot read {}: it holds more than {} MB, far more than any file of the game", path,
+                             ReadLimit >> 20);
+    };
+    if (static_cast<std::uint64_t>(status.st_size) > ReadLimit)
+        throw tooLarge();
+    // Read straight into room for what the file holds now, and one byte more, to find its end at once.
+    std::string bytes(status.st_size > 0 ? status.st_size + 1 : 1 << 16, '\0');
     std::size_t filled = 0;
     while (const ssize_t count = read(file.descriptor, bytes.data() + filled, bytes.size() - filled)) {
         Check(count > 0 || errno == EINTR, "read", path);
         filled += std::max<ssize_t>(count, 0);
+        if (filled > ReadLimit)
+            throw tooLarge(); // it grows as it is read
         if (filled == bytes.size())
-            bytes.resize(2 * bytes.size());
+            bytes.resize(std::min<std::size_t>(2 * bytes.size(), ReadLimit + 1));
     }
     bytes.resize(filled);
     return bytes;

@@ -3,6 +3,9 @@
 #include "game/Register.h"
 
 #include <charconv>
+#include <fstream>
+#include <iostream>
+#include <system_error>
 
 namespace {
 
@@ -44,6 +47,19 @@ Engine::Host::Platform ParsePlatform(const std::string& name) {
     return name == "linux" ? Linux : name == "macos" ? MacOS : Windows;
 }
 
+/// The player's own, not the game's: it may come through a pipe, of any length.
+std::string ReadScript(const std::string& path) {
+    std::ifstream file;
+    if (path != "-")
+        file.open(path, std::ios::binary);
+    std::istream& in = path == "-" ? std::cin : file;
+    std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad() || (path != "-" && !file.is_open()))
+        throw Engine::Error("cannot read {}: {}", path == "-" ? "the standard input" : path,
+                            std::error_code(errno, std::generic_category()).message());
+    return script;
+}
+
 Exit Play(const Desktop::Arguments& arguments) {
     if (arguments.Rest().size() != 1)
         throw Engine::Error("give one script, or - for standard input (see --help)");
@@ -54,7 +70,7 @@ Exit Play(const Desktop::Arguments& arguments) {
     host.cacheFolder = scratch.Path() + "-cache"; // it stays, since an installer outlives the game
     host.platform = ParsePlatform(arguments.Get("--platform", "linux"));
     host.GetDisplay().drawsEveryFrame = arguments.Has("--draw");
-    const std::string script = host.GetFiles().Read(arguments.Rest()[0] == "-" ? "/dev/stdin" : arguments.Rest()[0]);
+    const std::string script = ReadScript(arguments.Rest()[0]);
 
     {
         Engine::Runtime runtime(host, ParseSeed(arguments.Get("--seed", "0")));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -118,6 +119,44 @@ bool Value::Erase(std::string_view key) {
     _keys.erase(_keys.begin() + index);
     _items.erase(_items.begin() + index);
     return true;
+}
+
+void Value::KeepLastValues() {
+    Expect(Kind::Record);
+    // Where each key was first: by hash, since a record of a hundred thousand keys must take no longer than their
+    // reading, and for a few keys by looking back.
+    constexpr std::size_t FewKeys = 8;
+    std::unordered_map<std::string_view, std::size_t> first;
+    if (_keys.size() > FewKeys)
+        first.reserve(_keys.size());
+    std::vector<bool> isRepeat;
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        std::size_t at = 0;
+        if (_keys.size() > FewKeys)
+            at = first.try_emplace(_keys[i], i).first->second;
+        else
+            while (_keys[at] != _keys[i])
+                ++at;
+        if (at == i)
+            continue;
+        _items[at] = std::move(_items[i]);
+        isRepeat.resize(_keys.size());
+        isRepeat[i] = true;
+    }
+    if (isRepeat.empty())
+        return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        if (isRepeat[i])
+            continue;
+        if (kept != i) {
+            _keys[kept] = std::move(_keys[i]);
+            _items[kept] = std::move(_items[i]);
+        }
+        ++kept;
+    }
+    _keys.resize(kept);
+    _items.resize(kept);
 }
 
 Value& Value::Append(Value item) {

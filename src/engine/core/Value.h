@@ -69,6 +69,8 @@ public:
     Value& Set(std::string_view key, Value value);
     bool Erase(std::string_view key);
     Value& Append(Value item);
+    /// Of a key that a record holds more than once, as parsed text may, keeps the first place and the last value.
+    void KeepLastValues();
 
     /// Numbers compare by value, at single precision when either came from a float.
     bool operator==(const Value& other) const;

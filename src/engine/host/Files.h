@@ -17,7 +17,10 @@ public:
     /// What a symbolic link leads to; `IsLink` tells the link itself.
     virtual Kind KindOf(const std::string& path) = 0;
     virtual bool IsLink(const std::string& path) = 0;
+    /// Only a regular file, or a link to one, of at most `ReadLimit` bytes: anything else, a FIFO, a device or a file
+    /// larger than any the game writes, fails at once, naming the path.
     virtual std::string Read(const std::string& path) = 0;
+    static constexpr std::uint64_t ReadLimit = std::uint64_t{256} << 20;
     /// Creates or replaces the file, and returns once its bytes are on the disk.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
     /// The same for a file made afresh: it fails when anything, a link included, is already at the path.

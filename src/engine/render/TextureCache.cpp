@@ -25,6 +25,15 @@ constexpr std::size_t MostRasters = 4;
 // less, but they must never find the disk full, and neither must the rest of the machine.
 constexpr std::uint64_t KeptFree = std::uint64_t{512} << 20;
 constexpr std::string_view KeptEnding = ".pixels";
+// A drawing is written under its name and a random ending, then renamed. One left so long was left by a game that was
+// stopped: a write takes well under a second.
+constexpr std::int64_t LeftoverAge = std::int64_t{5} * 60 * 1'000'000'000;
+
+bool IsTemporary(std::string_view name) {
+    const std::size_t ending = name.rfind(KeptEnding);
+    return ending != std::string_view::npos && ending + KeptEnding.size() < name.size() &&
+           name[ending + KeptEnding.size()] == '.';
+}
 
 Color32 Premultiplied(Color32 pixel) {
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
@@ -386,8 +395,23 @@ Display::Overtaken TextureCache::Wait(const std::shared_ptr<Work>& work) {
 std::uint64_t TextureCache::Prune() {
     Files& files = GetHost().GetFiles();
     std::vector<Files::Kept> kept = files.ListKept(_folder);
-    std::erase_if(kept, [](const Files::Kept& file) { return !file.name.ends_with(KeptEnding); });
+    using std::chrono::nanoseconds, std::chrono::system_clock;
+    const std::int64_t now = std::chrono::duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+    // What is being written counts, and stays for its writer, which may be another game.
     std::uint64_t bytes = 0;
+    std::erase_if(kept, [&](const Files::Kept& file) {
+        if (IsTemporary(file.name)) {
+            try {
+                if (now - file.used <= LeftoverAge)
+                    throw Error("it is being written");
+                files.Remove(_folder + "/" + file.name);
+            } catch (const Error&) {
+                bytes += file.size;
+            }
+            return true;
+        }
+        return !file.name.ends_with(KeptEnding);
+    });
     for (const Files::Kept& file : kept)
         bytes += file.size;
     const std::uint64_t limit = GetHost().drawingFolderLimit;

@@ -52,7 +52,8 @@ private:
     /// Until the jobs are done, or the frame will not be seen.
     static Display::Overtaken Wait(const std::shared_ptr<Work>& work);
     /// When the drawing folder holds more than its limit, removes the longest unused until it holds a quarter less.
-    /// What it holds then.
+    /// The temporary files of drawings being written count too, and one left by a stopped game is removed. What it
+    /// holds then.
     std::uint64_t Prune();
 
     float _pixelScale = 1;

@@ -190,20 +190,6 @@ std::optional<Members> SplitRecord(std::string_view text) {
     return members;
 }
 
-/// Of a key written twice inside an entry, the last value wins, as it does everywhere else.
-void KeepLastValues(Value& entry) {
-    const std::vector<std::string>& keys = entry.Keys();
-    for (std::size_t i = 1; i < keys.size(); ++i)
-        if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), keys[i]) !=
-            keys.begin() + static_cast<std::ptrdiff_t>(i)) {
-            Value kept = Value::Record();
-            for (std::size_t j = 0; j < keys.size(); ++j)
-                kept.Set(keys[j], std::move(entry[j]));
-            entry = std::move(kept);
-            return;
-        }
-}
-
 } // namespace
 
 void SaveStore::CacheFile(const std::string& path) {
@@ -215,7 +201,7 @@ void SaveStore::CacheFile(const std::string& path) {
             Within(key, [&] {
                 Value entry = read();
                 entry.At("value");
-                KeepLastValues(entry);
+                entry.KeepLastValues(); // of a key written twice inside an entry, the last value wins, as elsewhere
                 file.Set(key, std::move(entry));
             });
         } catch (const Error& failure) {
@@ -254,11 +240,23 @@ bool SaveStore::Store(const std::string& path) {
     try {
         WriteWithFolder(path, found->second.Dump());
     } catch (const Error& failure) {
-        Log::Error("The save {} was not written: {}", path, failure.what());
+        TellUnwritten(fmt::format("{} was not written: {}", path, failure.what()));
         return false;
     }
     found->second.changed = false;
+    TellWritten(path);
     return true;
+}
+
+void SaveStore::TellUnwritten(const std::string& what) {
+    if (_toldUnwritten.insert(what).second)
+        Log::Error("The save {} (told once, until a save is written again)", what);
+}
+
+void SaveStore::TellWritten(const std::string& path) {
+    if (!_toldUnwritten.empty())
+        Log::Info("The save {} was written: saves are written again", path);
+    _toldUnwritten.clear();
 }
 
 bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& staging) {
@@ -278,7 +276,7 @@ bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& sta
         files.MakeFolder(folder.substr(0, folder.rfind('/')));
         files.Rename(staging, folder);
     } catch (const Error& failure) {
-        Log::Error("The save {} was not written: {}", path, failure.what());
+        TellUnwritten(fmt::format("{} was not written: {}", path, failure.what()));
         try {
             if (!isLinked)
                 files.Remove(staging);
@@ -287,6 +285,7 @@ bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& sta
         return false;
     }
     found->second.changed = false;
+    TellWritten(path);
     return true;
 }
 

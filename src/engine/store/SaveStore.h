@@ -3,6 +3,7 @@
 #include "engine/store/SaveAdapter.h"
 
 #include <cstdint>
+#include <set>
 
 namespace Engine {
 
@@ -27,6 +28,9 @@ public:
     /// the folder appears with the file in it or not at all. A failure is logged and gives false; a `staging` that is
     /// a symbolic link is one, and is left alone.
     bool StoreInNewFolder(const std::string& path, const std::string& staging);
+    /// Logs that a save was not written, as "PATH was not written: WHY": once for each cause until a save is written
+    /// again, which is told in one line, so that a full disk fills no log.
+    void TellUnwritten(const std::string& what);
     /// With everything in it, and the copies of its files.
     void DeleteFolder(const std::string& folder);
 
@@ -111,9 +115,11 @@ private:
     };
 
     static std::string TypeName(const std::type_info& type);
+    void TellWritten(const std::string& path);
 
     std::vector<SaveAdapter> _adapters;
     std::map<std::string, CachedFile> _files;
+    std::set<std::string> _toldUnwritten;
 };
 
 } // namespace Engine

@@ -20,6 +20,8 @@ namespace {
 
 // In the folder of a converted profile whose old one could not be removed: it must not be converted again.
 constexpr const char* ConvertedMark = "converted";
+// A write that failed with less than this free failed for lack of room: an old save and its drawing take far less.
+constexpr std::uint64_t RoomToConvert = std::uint64_t{16} << 20;
 
 Engine::Files& Files() {
     return Engine::GetHost().GetFiles();
@@ -58,6 +60,7 @@ void SaveMoulinette::SearchOldSave() {
     Log::Info("<b>--- Old save system detected, starting conversion... ---</b>");
     _report = "[ Conversion report: ]\n";
     _isShelfRefused = false;
+    _isDiskFull = false;
     const auto feedback = FeedbackHandler::Instance();
     if (feedback)
         feedback->Disable();
@@ -92,6 +95,8 @@ void SaveMoulinette::UpgradeSave() {
         if (!_accumulator.empty())
             _report += fmt::format("<b>{}</b>:\n{}\n", Printable(name), std::exchange(_accumulator, {}));
         LeaveProfile();
+        if (_isDiskFull) // the others would fail alike
+            return;
     }
     // What could not be set aside stays, and so does the folder, to be tried again at the next start.
     if (isCleared && Files().List(OldBasePath()).empty()) {
@@ -130,8 +135,10 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
     }
     OldSave old(oldFolder, std::move(base), GameManager::Instance()->Stickers(),
                 [this](const std::string& line) { Report(line); });
-    if (!Read(old) || (!existed && !Saver().SetProfile(profileID)) || !Write(old))
+    if (!Read(old))
         return GiveUp(profileID, existed);
+    if ((!existed && !Saver().SetProfile(profileID)) || !Write(old))
+        return IsDiskFull() ? Postpone(profileID, existed) : GiveUp(profileID, existed);
 
     Report("Conversion is <color=green>successful</color>");
     // The old folder leaves "Test" in one step: a stop at any moment leaves it whole there, or gone.
@@ -139,7 +146,8 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
         Files().Remove(DiscardPath());
         Files().Rename(oldFolder, DiscardPath());
     } catch (const Engine::Error&) {
-        Files().Write(mark, {});
+        Saver().CheckWritable(mark); // as for a save: never through a link
+        Files().WriteSafely(mark, {});
         throw;
     }
     Files().Remove(DiscardPath());
@@ -152,6 +160,24 @@ void SaveMoulinette::GiveUp(const std::string& profileID, bool existed) {
     const auto place = SetAside(profileID);
     Log::Warning("The earlier save '{}' could not be converted and is kept as {}", Printable(profileID),
                  Printable(place.value_or(OldBasePath() + "/" + profileID)));
+}
+
+void SaveMoulinette::Postpone(const std::string& profileID, bool existed) {
+    _isDiskFull = true;
+    Report("Conversion <color=#ffaa00>postponed</color>: the disk is full");
+    if (!existed)
+        Saver().DeleteProfile();
+    Log::Warning("The earlier save '{}' could not be converted, since the disk of {} is full: it stays in {}, with any "
+                 "not yet converted, and is converted at the next start that has room",
+                 Printable(profileID), Printable(Engine::GetHost().dataFolder), Printable(OldBasePath()));
+}
+
+bool SaveMoulinette::IsDiskFull() {
+    try {
+        return Files().SpaceAt(Engine::GetHost().dataFolder).free < RoomToConvert;
+    } catch (const Engine::Error&) {
+        return false; // then it is no known lack of room, and the save is set aside as for any other failure
+    }
 }
 
 void SaveMoulinette::KeepAside(const std::string& name) {
@@ -174,8 +200,11 @@ bool SaveMoulinette::Write(const OldSave& old) {
 
 bool SaveMoulinette::WriteWhole(const OldSave& old) {
     const ChapterData::ChapterInfo* chapter = old.chapter ? &_chapterData->At(*old.chapter) : nullptr;
-    if (old.drawing)
-        Files().WriteSafely(Saver().DirectoryPath() + "/Drawing.png", *old.drawing);
+    if (old.drawing) {
+        const std::string drawing = Saver().DirectoryPath() + "/Drawing.png";
+        Saver().CheckWritable(drawing);
+        Files().WriteSafely(drawing, *old.drawing);
+    }
 
     Saver().RequireProfile() = old.profile;
     Saver().SaveProfile();

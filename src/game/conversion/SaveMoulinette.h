@@ -11,8 +11,8 @@ class OldSave;
 
 /// Turns the profiles of the earlier layout into today's, once. An old folder leaves in one step, and only once its
 /// new profile is whole on the disk; one that cannot be converted is set aside whole, and so is anything else found
-/// beside them. Cut short at any moment, the next start finds each old profile still there to convert, or converted.
-/// Nothing is moved through a symbolic link.
+/// beside them. When the disk is full, the old folders stay for the next start. Cut short at any moment, the next
+/// start finds each old profile still there to convert, or converted. Nothing is moved through a symbolic link.
 class SaveMoulinette final : public Engine::Component {
 public:
     static void Describe(Engine::Type<SaveMoulinette>& type);
@@ -36,6 +36,9 @@ private:
     void UpgradeProfile(const std::string& profileID);
     /// `existed`: whether today's layout had a profile of that name before.
     void GiveUp(const std::string& profileID, bool existed);
+    /// When the disk has no room: the old folder stays, to be converted at a later start, and so do those after it.
+    void Postpone(const std::string& profileID, bool existed);
+    static bool IsDiskFull();
     bool Read(OldSave& old);
     /// Into the selected profile. False, with the failure logged, when it is not on the disk whole.
     bool Write(const OldSave& old);
@@ -46,6 +49,7 @@ private:
     Engine::Ref<ChapterData> _chapterData;
     std::string _report, _accumulator;
     bool _isShelfRefused = false;
+    bool _isDiskFull = false;
 };
 
 } // namespace Quorvel

@@ -223,7 +223,7 @@ bool SaveManager::CanWrite() const {
         CheckWritable(SavePath());
         return true;
     } catch (const Engine::Error& failure) {
-        Log::Error("The save {}", failure.what());
+        Store().TellUnwritten(failure.what());
         return false;
     }
 }

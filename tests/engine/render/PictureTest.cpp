@@ -179,6 +179,30 @@ TEST_F(KeptDrawings, TheFolderKeepsWithinItsLimitByDroppingTheLongestUnused) {
     EXPECT_EQ(stage.TakeWarnings(), "");
 }
 
+// What a game stopped while writing a drawing leaves: its temporary file, under the drawing's name and an ending.
+TEST_F(KeptDrawings, TheTemporaryFilesOfDrawingsCountAndThoseLeftByAStoppedGameGo) {
+    ShowThese({0});
+    const std::string first = *KeptSet().begin();
+    ShowThese({1});
+    std::set<std::string> drawings = KeptSet();
+    ASSERT_EQ(drawings.size(), 2u);
+    const std::uint64_t size = std::filesystem::file_size(folder + "/" + first);
+    Age(first, 3600);
+    const std::string left = first + ".k3Xq9z", writing = first + ".Ab12Cd";
+    stage.Files().Write(folder + "/" + left, std::string(size * 40, 'x'));
+    Age(left, 600);
+    stage.Files().Write(folder + "/" + writing, std::string(size, 'x')); // by another game, just now
+
+    // Room for two and a half: the one being written leaves room for one more, the one last used.
+    stage.GetHost().drawingFolderLimit = size * 5 / 2;
+    const std::vector<Color32> drawn = ShowThese({1});
+    drawings.erase(first);
+    drawings.insert(writing);
+    EXPECT_EQ(KeptSet(), drawings);
+    EXPECT_EQ(ShowThese({1}), drawn);
+    EXPECT_EQ(stage.TakeWarnings(), "");
+}
+
 TEST_F(KeptDrawings, NoneIsWrittenWhenTheDiskIsNearlyFullButAllAppear) {
     const std::vector<Color32> drawn = ShowDrawings(3);
     constexpr std::uint64_t MB = 1 << 20;

@@ -48,6 +48,22 @@ TEST(SaveStore, AKeyReadTwiceKeepsItsPlaceAndTheLastValueAndIsWrittenOnce) {
     store.CacheFile(path);
     EXPECT_THAT(store.Keys(path), ElementsAre("a", "b", "c", "e", "d"));
     EXPECT_EQ(Number(store, path, "a") * 10 + Number(store, path, "d"), 36);
+
+    // An entry of many keys, some of them repeated, follows the same rule.
+    std::string wide = R"({"type": "int", "value": 1)";
+    std::vector<std::string> keys = {"type", "value"};
+    for (int i = 0; i < 20; ++i) {
+        wide += fmt::format(R"(, "k{}": {})", i, i);
+        keys.push_back(fmt::format("k{}", i));
+    }
+    stage.Files().Write(path, R"({"w": )" + wide + R"(, "k3": 33, "value": 9, "k19": 0, "value": 10}})");
+    store.CacheFile(path);
+    EXPECT_EQ(Number(store, path, "w"), 10);
+    store.Save(path, "x", 0);
+    ASSERT_TRUE(store.Store(path));
+    const Engine::Value written = Engine::Value::Parse(stage.Files().Read(path)).At("w");
+    EXPECT_THAT(written.Keys(), testing::ElementsAreArray(keys));
+    EXPECT_EQ(written.At("k3").AsInteger() * 100 + written.At("k19").AsInteger(), 3300);
 }
 
 TEST(SaveStore, KeysKeepTheirOrderThroughManyDeletionsAndAFileIsWrittenAsARecord) {
@@ -133,6 +149,8 @@ TEST(SaveStore, ANewFolderAppearsWithItsFileOrNotAtAll) {
         if (stored)
             break;
         EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr(path));
+        store.Save(stage.DataFolder() + "/other.json", "a", operation); // so that the next failure is told too
+        ASSERT_TRUE(store.Store(stage.DataFolder() + "/other.json"));
     }
     EXPECT_FALSE(files.IsFolder(staging));
     EXPECT_EQ(Number(store, path, "a"), 1);

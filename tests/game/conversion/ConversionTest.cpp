@@ -228,6 +228,67 @@ TEST_F(Conversion, WhereverTheDiskFailsNothingIsLostAndNoPlayIsUndone) {
     stage.TakeErrors();
 }
 
+TEST_F(Conversion, OnAFullDiskTheEarlierSavesWaitInTheirFolderForAStartWithRoom) {
+    AddProfile("bob", 2); // today's, converted once and played since
+    AddOld("ada", Awakening);
+    Write("Test/ada/Drawings/1-4-EmotionDrawing.png", "her picture");
+    AddOld("bob", Lake);
+    AddOld("cyd", Cactus);
+    const auto old = Tree("Test");
+    const std::string bob = Read("Quorvel_fear/bob/GameData.json");
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        stage.Files().isFull = true;
+        stage.Files().space = Engine::Files::Space{0, std::uint64_t{1} << 40};
+        Convert();
+        stage.Files().isFull = false;
+        stage.Files().space.reset();
+        const std::string warnings = stage.TakeWarnings();
+        EXPECT_THAT(warnings, HasSubstr("The earlier save 'ada' could not be converted, since the disk of " +
+                                        stage.DataFolder() + " is full: it stays in " + At("Test")));
+        EXPECT_THAT(warnings, testing::Not(HasSubstr("is kept as")));
+        EXPECT_EQ(Tree("Test"), old);
+        EXPECT_FALSE(Exists("Test.unconverted") || Exists("Quorvel_fear/ada") || Exists("Quorvel_fear/cyd"));
+        EXPECT_EQ(Read("Quorvel_fear/bob/GameData.json"), bob);
+        stage.TakeErrors();
+    }
+
+    Convert();
+    EXPECT_EQ(stage.TakeErrors(), "");
+    EXPECT_FALSE(Exists("Test") || Exists("Test.unconverted"));
+    EXPECT_EQ(Progress("ada"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+    EXPECT_EQ(Read("Quorvel_fear/ada/Drawing.png"), "her picture");
+    EXPECT_THAT(Progress("bob"), HasSubstr("scenes/Wisps.json"));
+    EXPECT_THAT(Progress("cyd"), HasSubstr("scenes/"));
+}
+
+// When the old folder cannot be taken away, a mark keeps it from being converted again; it is written as a save is.
+TEST_F(Conversion, TheMarkOfAConvertedSaveIsNeverWrittenThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string discarded = "the disk failed at " + At("Test.discarded");
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_LT(step, 200);
+        const std::string name = fmt::format("ada{}", step), mark = "Quorvel_fear/" + name + "/converted";
+        fs::remove_all(At("Test"));
+        AddProfile(name);
+        AddOld(name, Awakening);
+        fs::create_symlink(At("outside"), At(mark));
+        stage.Files().failAfter = step;
+        Convert();
+        stage.Files().failAfter = -1;
+        if (stage.TakeErrors().find(discarded) == std::string::npos)
+            continue;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(At("outside"))));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(At(mark))));
+        EXPECT_TRUE(Exists("Test/" + name));
+        Convert();
+        EXPECT_FALSE(Exists("Test") || Exists(mark));
+        EXPECT_EQ(Progress(name), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+        break;
+    }
+}
+
 TEST_F(Conversion, AFolderNameThatCannotNameAProfileKeepsItsSaveAsItIsAndIsNeverReportedConverted) {
     const std::pair<std::string, const char*> names[] = {{"L\xE9on", "L\\xE9on"},             // Latin-1
                                                          {"sam\xFF", "sam\\xFF"},             // never in UTF-8

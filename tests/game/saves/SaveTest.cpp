@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
 
 using namespace Quorvel;
 using testing::HasSubstr;
@@ -410,6 +413,88 @@ TEST_F(Saves, NothingIsWrittenThroughALinkedProfileFolderNorDeletedBeyondIt) {
     EXPECT_THAT(stage.TakeErrors(), HasSubstr("symbolic link"));
     EXPECT_EQ(stage.Files().Read(outside + "/GameData.json"), kept);
     EXPECT_FALSE(fs::exists(fs::symlink_status(product + "/bob")));
+}
+
+// Whatever stands where a save or a drawing should be, it is read at once or refused with one error naming it.
+TEST_F(Saves, AnOddFileWhereASaveShouldBeCostsOnlyItsProfileAndIsNamed) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const std::string& path)>> odd[] = {
+        {"fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"endless", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"huge",
+         [](const std::string& path) {
+             std::ofstream{path}.put('{');
+             fs::resize_file(path, Engine::Files::ReadLimit + 1); // sparse: it takes no room on the disk
+         }},
+    };
+    Play("ann");
+    for (const auto& [name, make] : odd) {
+        SCOPED_TRACE(name);
+        Play(name);
+        stage.Run("quit");
+        const std::string path = PathOf(name);
+        fs::remove(path);
+        make(path);
+        const fs::file_type type = fs::symlink_status(path).type();
+
+        Play("ann");
+        EXPECT_EQ(Listed(), "ann ");
+        const std::string errors = stage.TakeErrors();
+        EXPECT_THAT(errors, testing::MatchesRegex("[^\n]*cannot read " + path + ": [^\n]*\n"));
+        EXPECT_EQ(fs::symlink_status(path).type(), type);
+        EXPECT_EQ(stage.Get<SaveManager>().SetProfile(name), nullptr);
+        EXPECT_THAT(stage.TakeErrors(), HasSubstr(path));
+
+        // And in the place of a drawing.
+        stage.Run("call SaveManager.SetProfile \"ann\"");
+        const std::string drawing = stage.DataFolder() + "/Quorvel_fear/ann/Drawing.png";
+        fs::remove(drawing);
+        make(drawing);
+        Engine::Texture texture(4, 4);
+        try {
+            Pravik::Persistence::SaveRework::ImageSaver().LoadImage(texture, "Drawing.png");
+            ADD_FAILURE() << "read";
+        } catch (const Engine::Error& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr("cannot read " + drawing));
+        }
+        fs::remove(drawing);
+        fs::remove_all(fs::path(path).parent_path());
+    }
+}
+
+// On a full disk, every interaction tries to save: each cause is told once, until a save is written again.
+TEST_F(Saves, AFullDiskIsToldOnceForEachCauseAndTheNextWrittenSaveInOneLine) {
+    Play("ann");
+    stage.TakeInfos();
+    const std::string unwritten = "The save " + PathOf("ann") + " was not written: ";
+    const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    const struct {
+        bool isFull;
+        int failAfter;
+        int errors, infos;
+    } steps[] = {
+        {true, -1, 1, 0},  {true, -1, 0, 0},  {true, -1, 0, 0}, // the disk is full
+        {true, 0, 1, 0},                                        // another cause, while it is
+        {true, -1, 0, 0},  {false, -1, 0, 1},                   // room again
+        {false, -1, 0, 0}, {true, -1, 1, 0},                    // and full again
+    };
+    int value = 10;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(value);
+        stage.Files().isFull = step.isFull;
+        stage.Files().failAfter = step.failAfter;
+        stage.Run(fmt::format("call ScriptableFloat.Value {}", ++value));
+        EXPECT_EQ(stage.Get<SaveManager>().SaveToFile(), !step.isFull);
+        stage.Run("call SaveManager.SaveSceneData");
+        stage.Files().failAfter = -1;
+        const std::string errors = stage.TakeErrors(), infos = stage.TakeInfos();
+        EXPECT_EQ(lines(errors), step.errors) << errors;
+        if (step.errors > 0)
+            EXPECT_THAT(errors, HasSubstr(unwritten));
+        EXPECT_EQ(lines(infos) - 1, step.infos) << infos; // besides the scene's save
+        if (step.infos > 0)
+            EXPECT_THAT(infos, HasSubstr("saves are written again"));
+    }
 }
 
 TEST_F(Saves, NoSaveMakesAgainAProfilesFolderThatIsGone) {
