@@ -270,6 +270,42 @@ TEST_F(Update, AReplyThatOnlyItsConnectionEndsIsWholeOnlyIfTheServerEndedIt) {
     }
 }
 
+/// A redirect whose connection the server closes with TLS's notice, to a reply without length or chunks: only a notice
+/// on the reply's own connection tells that the reply is whole.
+TEST_F(Update, OnlyTheNoticeOnTheRepliesOwnConnectionTellsItIsWhole) {
+    const auto answers = [](const std::string& body, bool isWhole) {
+        return std::vector<Testing::ConnectionServer::Answer>{
+            {"HTTP/1.1 302 Found\r\nLocation: /moved\r\nContent-Length: 0\r\n\r\n"},
+            {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + (isWhole ? body : body.substr(0, body.size() / 2)),
+             isWhole}};
+    };
+    for (const bool isWhole : {false, true}) {
+        SCOPED_TRACE(isWhole);
+        {
+            const Testing::ConnectionServer check(server, answers(Record(), isWhole));
+            stage.Environment()["QUORVEL_UPDATE_URL"] = check.Url("/quorvel1");
+            Launch();
+            if (isWhole)
+                JustPlayFrom("Available");
+            else
+                AwaitMenus();
+            EXPECT_EQ(stage.TakeErrors().find("may have been cut short") != std::string::npos, !isWhole);
+        }
+        stage.Environment()["QUORVEL_UPDATE_URL"] = server.Url("/quorvel1");
+        const Testing::ConnectionServer download(server, answers(installer, isWhole));
+        server.Serve(RecordPath, {Record("MacOSURL", download.Url("/mac"))});
+        Download();
+        Await(isWhole ? "Ready" : "Unavailable");
+        if (isWhole) {
+            EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
+        } else {
+            EXPECT_THAT(stage.TakeErrors(), HasSubstr("may have been cut short"));
+            EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+        }
+        JustPlayFrom(isWhole ? "Ready" : "Unavailable");
+    }
+}
+
 TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     server.Serve("/mac", {installer, 200, Reply::Held});
     // What a download that was killed left behind, of this installer and of an earlier one.
