@@ -172,6 +172,9 @@ private:
         const Origin origin = _curl.OriginOf(url);
         _curl.curl_multi_remove_handle(_multi.get(), _easy.get());
         _easy.reset(_curl.curl_easy_init());
+        // Each step on connections of its own, and the last one's closed before the flag is cleared below: a notice
+        // that closes the connection of a redirect must not be taken for one on the reply's.
+        _multi.reset(_curl.curl_multi_init());
         if (std::exchange(_origin, origin) != origin)
             _headers.reset();
         _body.clear();

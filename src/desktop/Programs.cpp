@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,49 +70,121 @@ bool IsSigned(std::string_view program, std::string_view publicKey) {
 
 namespace {
 
-/// Asks for memory that may be run even where the system makes other such memory unrunnable. Older headers lack it.
-constexpr unsigned RunnableMemory = 0x0010U;
-
 /// Throws, with the reason that `errno` holds, unless it succeeded.
 void Check(bool succeeded, std::string_view doing, const std::string& path) {
     if (!succeeded)
         throw Engine::Error("cannot {} {}: {}", doing, path, std::strerror(errno));
 }
 
-/// Copies `size` bytes of the open file, or as many as it has, into memory that no one can change once this returns.
-/// No more than `size`, so that a writer cannot keep the file growing; and by the kernel, which takes none of the
-/// game's memory.
-int SealedCopy(int file, std::size_t size, const std::string& path) {
-    int copy = memfd_create("program", MFD_CLOEXEC | MFD_ALLOW_SEALING | RunnableMemory);
-    if (copy < 0 && errno == EINVAL)
-        copy = memfd_create("program", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    Check(copy >= 0, "copy", path);
+/// Opened for reading without waiting on it, as a pipe or a device would have the open wait; throws unless it is a
+/// regular file, and not a link to one.
+int OpenRegularFile(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+    if (file < 0 && errno == ELOOP)
+        throw Engine::Error("{} is not a regular file but a symbolic link", path);
+    Check(file >= 0, "open", path);
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
+        throw Engine::Error("{} is not a regular file", path);
+    }
+    return file;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+/// A file with no name in the folder, for this user alone, that can never be given one; or, where the file system
+/// knows no such files, one that loses its name at once.
+int UnnamedFile(const std::string& folder, const std::string& path) {
+    int file = open(folder.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, S_IRWXU);
+    for (unsigned attempt = 0; file < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EEXIST) && attempt < 100;
+         ++attempt) {
+        const std::string name = fmt::format("{}/.program-{}-{}", folder, getpid(), attempt);
+        file = open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, S_IRWXU);
+        if (file >= 0 && unlink(name.c_str()) != 0) {
+            const int problem = errno;
+            close(file);
+            throw Engine::Error("cannot copy {}: {}", path, std::strerror(problem));
+        }
+    }
+    Check(file >= 0, "copy", path);
+    return file;
+}
+
+/// Copies `size` bytes of the open file, or as many as it has, into a file of the same folder that nothing can
+/// change once this returns: it has no name, no one may write it, and the descriptor returned is the only one, which
+/// only reads. Copied by the kernel, on the disk: the copy takes none of the game's memory, and its pages in memory
+/// are the disk's, which the system takes back when it needs them.
+int ReadOnlyCopy(int file, std::size_t size, const std::string& path) {
+    const std::string folder = FolderOf(path);
+    struct statvfs disk {};
+    Check(statvfs(folder.c_str(), &disk) == 0, "examine the folder of", path);
+    if (disk.f_flag & ST_NOEXEC)
+        throw Engine::Error("the system lets no program run from {}, where {} is (its disk is mounted noexec)", folder,
+                            path);
+    const int copy = UnnamedFile(folder, path);
+    int reading = -1;
     try {
         for (ssize_t count = 1; size > 0 && count != 0;) {
             count = sendfile(copy, file, nullptr, size); // 0 once the file has been cut short, which the check tells
             Check(count >= 0 || errno == EINTR, "copy", path);
             size -= static_cast<std::size_t>(std::max<ssize_t>(count, 0));
         }
-        Check(fcntl(copy, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) == 0,
-              "seal the copy of", path);
+        Check(fchmod(copy, S_IRUSR | S_IXUSR) == 0, "copy", path);
+        // Opened anew, through the descriptor, to read only: a program is not run while anything may write to it.
+        reading = open(fmt::format("/proc/self/fd/{}", copy).c_str(), O_RDONLY | O_CLOEXEC);
+        Check(reading >= 0, "copy", path);
     } catch (...) {
         close(copy);
         throw;
     }
-    return copy;
+    close(copy);
+    return reading;
 }
 
 } // namespace
 
+std::string ReadPublicKey(const std::string& keyFile) {
+    constexpr std::size_t MostBytes = 1 << 16; // a PEM public key takes a few hundred
+    std::string text(MostBytes + 1, '\0');
+    std::size_t filled = 0;
+    try {
+        const int file = OpenRegularFile(keyFile);
+        for (ssize_t count = 1; count != 0 && filled < text.size();) {
+            count = read(file, text.data() + filled, text.size() - filled);
+            if (count < 0 && errno != EINTR) {
+                const int problem = errno;
+                close(file);
+                throw Engine::Error("cannot read {}: {}", keyFile, std::strerror(problem));
+            }
+            filled += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        }
+        close(file);
+    } catch (const Engine::Error& failure) {
+        throw Engine::Error("the publisher's key cannot be read: {}", failure.what());
+    }
+    text.resize(filled);
+    bool isKey = filled <= MostBytes;
+    try {
+        if (isKey)
+            IsSigned({}, text); // which throws for what is no such key
+    } catch (const Engine::Error&) {
+        isKey = false;
+    }
+    if (!isKey)
+        throw Engine::Error("the publisher's key {} is not an Ed25519 public key in PEM form", keyFile);
+    return text;
+}
+
 Program::Program(const std::string& path) : _path(path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    Check(file >= 0, "open", path);
+    const int file = OpenRegularFile(path);
     try {
         struct stat status {};
         Check(fstat(file, &status) == 0, "open", path);
-        if (!S_ISREG(status.st_mode))
-            throw Engine::Error("cannot open {}: {}", path, std::strerror(EINVAL));
-        _descriptor = SealedCopy(file, static_cast<std::size_t>(status.st_size), path);
+        _descriptor = ReadOnlyCopy(file, static_cast<std::size_t>(status.st_size), path);
     } catch (...) {
         close(file);
         throw;
@@ -162,6 +235,8 @@ void Program::Start(const std::vector<std::string>& withheld) const {
     const int problem = posix_spawn(nullptr, self.c_str(), &actions, &attributes, arguments, variables.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
+    if (problem == EACCES || problem == EPERM) // as a policy of the system or a mount that is noexec would have it
+        throw Engine::Error("the system forbids running {}: {}", _path, std::strerror(problem));
     if (problem)
         throw Engine::Error("cannot start {}: {}", _path, std::strerror(problem));
 }

@@ -1,8 +1,13 @@
 #include "desktop/DiskFiles.h"
 #include "desktop/Programs.h"
+#include "engine/core/Error.h"
 #include "game/update/UpdateServer.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -51,6 +56,39 @@ TEST(SignedProgram, WhatRunsIsWhatWasCheckedWhateverBecomesOfTheFile) {
         EXPECT_EQ(files.Read(ran), "signed\n");
         files.Remove(ran);
     }
+}
+
+/// On a disk mounted noexec, nothing is copied, and the error says what the system forbids.
+TEST(SignedProgram, ASystemThatForbidsRunningItIsNamed) {
+    constexpr int Named = 0, Unnamed = 1, CannotMount = 2;
+    const Desktop::TemporaryFolder folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // In mounts of its own; where only root may have them, as the root of users of its own.
+        if ((unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.Path().c_str(), "tmpfs", MS_NOEXEC, "mode=700") != 0)
+            _exit(CannotMount);
+        const std::string path = folder.Path() + "/installer";
+        Desktop::DiskFiles().Write(path, "#!/bin/sh\nexit\n");
+        try {
+            const Desktop::Program program(path);
+        } catch (const Engine::Error& failure) {
+            const std::string text = failure.what();
+            _exit(text.find("the system lets no program run from") != std::string::npos &&
+                          text.find("noexec") != std::string::npos
+                      ? Named
+                      : Unnamed);
+        }
+        _exit(Unnamed);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == CannotMount)
+        GTEST_SKIP() << "this system lets no test mount a disk";
+    EXPECT_EQ(WEXITSTATUS(status), Named);
 }
 
 } // namespace

@@ -46,8 +46,10 @@ public:
 
     /// Runs the program without a shell and lets it outlive the game, if it bears the signature of the publisher whose
     /// public key is in `keyFile`. What runs is the very bytes that were checked, whatever is done to the file or its
-    /// path meanwhile. It gets the game's environment less every variable whose name begins with one of `withheld`.
-    /// False when it is not so signed; throws when either file cannot be read or the program cannot be started.
+    /// path meanwhile, and the memory that the game cannot give back stays small whatever the program's size. It gets
+    /// the game's environment less every variable whose name begins with one of `withheld`. False only when it is not
+    /// so signed; throws, saying why, when the key cannot be read or is no such key, the program is no regular file
+    /// or cannot be read, the system forbids running it, or it cannot be started.
     virtual bool StartIfSignedBy(const std::string& program, const std::string& keyFile,
                                  const std::vector<std::string>& withheld) = 0;
 

@@ -6,8 +6,8 @@
 namespace Engine {
 
 /// What to GET. Only HTTPS is spoken, also after a redirect, and the server's certificate is always verified. A reply
-/// that tells neither its length nor its chunks is whole only if the server closes the connection with TLS's notice:
-/// a connection that merely drops could have been cut by anyone on the way.
+/// that tells neither its length nor its chunks is whole only if the server closes the connection that carried it with
+/// TLS's notice, not that of a redirect before it: a connection that merely drops could have been cut by anyone.
 struct WebQuery {
     std::string url;
     /// Taken to be a secret: it does not follow a redirect to another host or port.

@@ -280,10 +280,22 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
 
 void SimpleUpdateSystem::RemovePartialInstallers() {
     Engine::Files& files = GetHost().GetFiles();
-    for (const std::string& name : files.List(GetHost().cacheFolder))
-        if (const std::string path = GetHost().cacheFolder + "/" + name;
-            name.ends_with(PartialSuffix) && !files.IsFolder(path))
-            files.Remove(path);
+    std::vector<std::string> names;
+    try {
+        names = files.List(GetHost().cacheFolder);
+    } catch (const Engine::Error& failure) {
+        return Engine::Log::Warning("{}", failure.what()); // what is left there takes room, and nothing more
+    }
+    for (const std::string& name : names) {
+        const std::string path = GetHost().cacheFolder + "/" + name;
+        try {
+            // A link goes itself, wherever it leads; a folder stays, with all that is in it.
+            if (name.ends_with(PartialSuffix) && (files.IsLink(path) || files.IsFile(path)))
+                files.Remove(path);
+        } catch (const Engine::Error& failure) {
+            Engine::Log::Warning("{}", failure.what());
+        }
+    }
 }
 
 void SimpleUpdateSystem::StoreInstaller(const std::string& partial, const std::string& path) {
@@ -294,26 +306,34 @@ void SimpleUpdateSystem::StoreInstaller(const std::string& partial, const std::s
 }
 
 void SimpleUpdateSystem::InstallProduct() {
+    if (_isInstallerStarted)
+        return Info("The installer has already started");
     try {
         const std::string keyFile = FileSetting("QUORVEL_PUBLISHER_KEY", publisherKeyFile);
         if (installerFileName.empty())
             throw Engine::Error("no installer has been downloaded");
         if (keyFile.empty())
             throw Engine::Error("no publisher key is set");
-        if (!GetHost().StartIfSignedBy(installerFileName, keyFile, {OwnVariables}))
-            throw Engine::Error("{} does not bear the publisher's signature", installerFileName);
+        if (!GetHost().StartIfSignedBy(installerFileName, keyFile, {OwnVariables})) {
+            Log(fmt::format("error starting installer {} does not bear the publisher's signature", installerFileName),
+                Level::Log);
+            return RemoveInstaller();
+        }
     } catch (const Engine::Error& failure) {
-        Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
-        return RemoveInstaller();
+        // The installer may be sound and the fault ours, as with the key or a system that forbids running it: it is
+        // kept.
+        return Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
     }
+    _isInstallerStarted = true;
     ExitApplication();
 }
 
 void SimpleUpdateSystem::RemoveInstaller() {
-    if (installerFileName.empty())
-        return;
+    Engine::Files& files = GetHost().GetFiles();
     try {
-        GetHost().GetFiles().Remove(installerFileName);
+        // Only the file that the download stored: never what has taken its place, nor where a link leads.
+        if (!files.IsLink(installerFileName) && files.IsFile(installerFileName))
+            files.Remove(installerFileName);
     } catch (const Engine::Error& failure) {
         Engine::Log::Warning("{}", failure.what()); // the next download replaces it
     }

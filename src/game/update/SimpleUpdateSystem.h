@@ -26,7 +26,8 @@ public:
     // Each once in the component's life.
     void CheckProductVersion();
     void DownloadProductVersion();
-    /// Starts the installer and quits, if the publisher signed it.
+    /// Starts the installer and quits, if the publisher signed it; once it has started, nothing more. Only an installer
+    /// that fails the signature is removed.
     void InstallProduct();
     void LaunchGame();
 
@@ -57,10 +58,11 @@ private:
     /// None, and reported, when the request brought no record.
     std::optional<GameSoftwareVersion> ReadReply(const Engine::WebRequest& request);
     Engine::Routine Download(std::string url, std::string fileName);
-    /// What downloads that were killed left in the cache, of any installer.
+    /// What downloads that were killed left in the cache, of any installer; what it cannot examine or remove is only
+    /// reported.
     void RemovePartialInstallers();
     void StoreInstaller(const std::string& partial, const std::string& path);
-    /// The downloaded installer, once it is refused or cannot start: none is kept that will not run.
+    /// The downloaded installer, once it fails the signature; only a regular file.
     void RemoveInstaller();
 
     std::string updateServerBaseUrl, updateServerPlaytestUrl;
@@ -76,6 +78,7 @@ private:
     double checkSeconds = 60;             // and so has a check that takes longer in all
     std::size_t mostInstallerBytes = std::size_t{1} << 31;
     bool isCheckingUpdate = false, isDownloading = false;
+    bool _isInstallerStarted = false;
     std::string installerFileName; // empty until it is whole on the disk
     std::shared_ptr<Engine::SceneLoad> _launch;
     struct {

@@ -2,7 +2,13 @@
 
 #include "engine/core/Error.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -109,6 +115,63 @@ void UpdateServer::Serve(const std::string& path, Reply reply) {
 std::string UpdateServer::TakeRequests() {
     const std::lock_guard lock(_mutex);
     return std::exchange(_requests, {});
+}
+
+ConnectionServer::ConnectionServer(const UpdateServer& certified, std::vector<Answer> answers)
+    : _answers(std::move(answers)) {
+    SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+    _context = context;
+    if (!context || SSL_CTX_use_certificate_file(context, certified.CertificateFile().c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context, certified.CertificateKeyFile().c_str(), SSL_FILETYPE_PEM) != 1)
+        throw Engine::Error("the test server has no certificate");
+    _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_listener, 8) != 0 ||
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw Engine::Error("the test server did not start");
+    _port = ntohs(address.sin_port);
+    _thread = std::thread([this] {
+        for (std::size_t next = 0; !_isOver;) {
+            pollfd waiting{_listener, POLLIN, 0};
+            if (poll(&waiting, 1, 10) != 1)
+                continue;
+            const int connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection >= 0)
+                Reply(connection, _answers[std::min(next++, _answers.size() - 1)]);
+        }
+    });
+}
+
+ConnectionServer::~ConnectionServer() {
+    _isOver = true;
+    _thread.join();
+    close(_listener);
+    SSL_CTX_free(static_cast<SSL_CTX*>(_context));
+}
+
+std::string ConnectionServer::Url(const std::string& path) const {
+    return fmt::format("https://127.0.0.1:{}{}", _port, path);
+}
+
+void ConnectionServer::Reply(int connection, const Answer& answer) const {
+    SSL* tls = SSL_new(static_cast<SSL_CTX*>(_context));
+    SSL_set_fd(tls, connection);
+    std::string request;
+    char bytes[4096];
+    if (SSL_accept(tls) == 1)
+        for (int count = 0;
+             request.find("\r\n\r\n") == std::string::npos && (count = SSL_read(tls, bytes, sizeof bytes)) > 0;)
+            request.append(bytes, static_cast<std::size_t>(count));
+    if (!request.empty()) {
+        SSL_write(tls, answer.bytes.data(), static_cast<int>(answer.bytes.size()));
+        if (answer.isClosed)
+            SSL_shutdown(tls);
+    }
+    SSL_free(tls);
+    close(connection);
 }
 
 } // namespace Testing

@@ -42,6 +42,7 @@ public:
 
     std::string Url(const std::string& path) const;
     std::string CertificateFile() const { return _folder.Path() + "/server.pem"; }
+    std::string CertificateKeyFile() const { return _folder.Path() + "/server.key"; }
     std::string PublisherKeyFile() const { return _folder.Path() + "/publisher.pem"; }
     /// With the publisher's signature after it.
     std::string Signed(const std::string& program) const;
@@ -62,6 +63,31 @@ private:
     std::mutex _mutex;
     std::map<std::string, Reply> _replies;
     std::string _requests;
+};
+
+/// A server on loopback that answers the n-th connection with the n-th of its answers, the last one for any later
+/// connection, whatever it is asked, and then ends the connection: to write what no server library would.
+class ConnectionServer {
+public:
+    struct Answer {
+        std::string bytes;    // the whole reply, its header included
+        bool isClosed = true; // with TLS's notice; else the connection merely drops
+    };
+
+    /// With the certificate of the other server.
+    ConnectionServer(const UpdateServer& certified, std::vector<Answer> answers);
+    ~ConnectionServer();
+
+    std::string Url(const std::string& path) const;
+
+private:
+    void Reply(int connection, const Answer& answer) const;
+
+    std::vector<Answer> _answers;
+    void* _context = nullptr; // OpenSSL's
+    int _listener = -1, _port = 0;
+    std::atomic<bool> _isOver = false;
+    std::thread _thread;
 };
 
 } // namespace Testing

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace {
@@ -270,12 +272,52 @@ TEST_F(Update, AReplyThatOnlyItsConnectionEndsIsWholeOnlyIfTheServerEndedIt) {
     }
 }
 
+/// A redirect whose connection the server closes with TLS's notice, to a reply without length or chunks: only a notice
+/// on the reply's own connection tells that the reply is whole.
+TEST_F(Update, OnlyTheNoticeOnTheRepliesOwnConnectionTellsItIsWhole) {
+    const auto answers = [](const std::string& body, bool isWhole) {
+        return std::vector<Testing::ConnectionServer::Answer>{
+            {"HTTP/1.1 302 Found\r\nLocation: /moved\r\nContent-Length: 0\r\n\r\n"},
+            {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + (isWhole ? body : body.substr(0, body.size() / 2)),
+             isWhole}};
+    };
+    for (const bool isWhole : {false, true}) {
+        SCOPED_TRACE(isWhole);
+        {
+            const Testing::ConnectionServer check(server, answers(Record(), isWhole));
+            stage.Environment()["QUORVEL_UPDATE_URL"] = check.Url("/quorvel1");
+            Launch();
+            if (isWhole)
+                JustPlayFrom("Available");
+            else
+                AwaitMenus();
+            EXPECT_EQ(stage.TakeErrors().find("may have been cut short") != std::string::npos, !isWhole);
+        }
+        stage.Environment()["QUORVEL_UPDATE_URL"] = server.Url("/quorvel1");
+        const Testing::ConnectionServer download(server, answers(installer, isWhole));
+        server.Serve(RecordPath, {Record("MacOSURL", download.Url("/mac"))});
+        Download();
+        Await(isWhole ? "Ready" : "Unavailable");
+        if (isWhole) {
+            EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
+        } else {
+            EXPECT_THAT(stage.TakeErrors(), HasSubstr("may have been cut short"));
+            EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+        }
+        JustPlayFrom(isWhole ? "Ready" : "Unavailable");
+    }
+}
+
 TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     server.Serve("/mac", {installer, 200, Reply::Held});
     // What a download that was killed left behind, of this installer and of an earlier one.
     stage.Files().MakePrivateFolder(cache);
     for (const char* name : {"/new; game.pkg.part", "/Quorvel-1.pkg.part"})
         stage.Files().Write(cache + name, installer.substr(0, 1000));
+    // A link that leads to itself goes, a folder stays with what is in it, and neither fails the download.
+    fs::create_symlink(cache + "/looping.part", cache + "/looping.part");
+    fs::create_directory(cache + "/folder.part");
+    stage.Files().Write(cache + "/folder.part/inside", "kept");
     Download();
     stage.Run("until SimpleUpdateTracker.downloadProgress 0.5");
     const std::string partial = cache + "/new; game.pkg.part";
@@ -283,7 +325,7 @@ TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     EXPECT_EQ(fs::status(partial).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     server.Release();
     Await("Ready");
-    EXPECT_EQ(stage.Files().ListTree(cache), std::vector<std::string>{"new; game.pkg"});
+    EXPECT_EQ(stage.Files().ListTree(cache), (std::vector<std::string>{"folder.part/inside", "new; game.pkg"}));
     EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
 }
 
@@ -333,10 +375,7 @@ TEST_F(Update, OnlyWhatThePublisherSignedIsStarted) {
     const std::tuple<std::string, std::string, const char*> cases[] = {
         {std::string(installer).replace(1000, 1, "!"), publisher, "does not bear"},
         {installer, stranger.PublisherKeyFile(), "does not bear"},
-        {"<html></html>", publisher, "does not bear"},
-        {installer, "", "no publisher key"},
-        {installer, server.CertificateFile(), "not an Ed25519 public key"},
-        {server.Signed("only a shell would run this\n"), publisher, "cannot start"}};
+        {"<html></html>", publisher, "does not bear"}};
     for (const auto& [bytes, keyFile, reported] : cases) {
         server.Serve("/mac", {bytes});
         stage.Environment()["QUORVEL_PUBLISHER_KEY"] = keyFile;
@@ -348,6 +387,80 @@ TEST_F(Update, OnlyWhatThePublisherSignedIsStarted) {
         JustPlayFrom("Refused");
     }
     EXPECT_FALSE(fs::exists(installed));
+}
+
+/// The fault may be the key's or the program's, not the download's: it is told, and the installer stays where it is.
+/// Once the key is put right, the same installer starts.
+TEST_F(Update, AnInstallerThatFailsForAnotherReasonIsKept) {
+    const std::string publisher = server.PublisherKeyFile(), path = cache + "/new; game.pkg";
+    const std::string unrunnable = server.Signed("only a shell would run this\n");
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {installer, "", "no publisher key is set"},
+        {installer, publisher + ".missing", "the publisher's key cannot be read"},
+        {installer, stage.DataFolder(), "the publisher's key cannot be read"},
+        {installer, server.CertificateFile(), "is not an Ed25519 public key"},
+        {unrunnable, publisher, "cannot start"}};
+    for (const auto& [bytes, keyFile, reported] : cases) {
+        SCOPED_TRACE(reported);
+        server.Serve("/mac", {bytes});
+        stage.Environment()["QUORVEL_PUBLISHER_KEY"] = keyFile;
+        Download();
+        TapIn("Ready", "Install");
+        EXPECT_THAT(stage.Print("Messages:Label.text"), HasSubstr(reported));
+        EXPECT_EQ(stage.Files().Read(path), bytes);
+        stage.Run(fmt::format("expect SimpleUpdateSystem.installerFileName {}", Engine::Value(path).Dump()));
+        if (bytes == unrunnable) {
+            JustPlayFrom("Refused");
+            continue;
+        }
+        stage.Environment()["QUORVEL_PUBLISHER_KEY"] = publisher;
+        stage.Run("call SimpleUpdateSystem.InstallProduct");
+        EXPECT_TRUE(stage.GetRuntime().IsQuitting());
+        EXPECT_TRUE(AwaitInstaller());
+    }
+}
+
+/// A pipe would hold the game in its opening, and a folder's contents are not the game's to remove.
+TEST_F(Update, WhatHasTakenTheInstallersPlaceIsNeitherRunNorRemoved) {
+    const std::string path = cache + "/new; game.pkg", elsewhere = stage.DataFolder() + "/signed";
+    fs::create_directories(stage.DataFolder());
+    stage.Files().Write(elsewhere, installer);
+    enum class Replacement { Pipe, Folder, Link };
+    for (const Replacement replacement : {Replacement::Pipe, Replacement::Folder, Replacement::Link}) {
+        SCOPED_TRACE(static_cast<int>(replacement));
+        Download();
+        Await("Ready");
+        fs::remove(path);
+        if (replacement == Replacement::Pipe)
+            ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+        if (replacement == Replacement::Folder) {
+            fs::create_directory(path);
+            stage.Files().Write(path + "/inside", "kept");
+        }
+        if (replacement == Replacement::Link)
+            fs::create_symlink(elsewhere, path);
+        TapIn("Ready", "Install");
+        EXPECT_THAT(stage.Print("Messages:Label.text"), HasSubstr("is not a regular file"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
+        EXPECT_FALSE(fs::is_directory(fs::symlink_status(path)) && !fs::exists(path + "/inside"));
+        EXPECT_FALSE(stage.GetRuntime().HasQuit());
+        JustPlayFrom("Refused");
+        fs::remove_all(path);
+    }
+    EXPECT_EQ(stage.Files().Read(elsewhere), installer);
+    EXPECT_FALSE(fs::exists(installed));
+}
+
+TEST_F(Update, TheInstallerStartsOnceHoweverOftenItIsAskedFor) {
+    const std::string runs = cache + ".runs";
+    server.Serve("/mac", {server.Signed("#!/bin/sh\necho ran >>'" + runs + "'\n: >'" + installed + "'\nexit\n")});
+    Download();
+    Await("Ready");
+    stage.Run("call SimpleUpdateSystem.InstallProduct\ncall SimpleUpdateSystem.InstallProduct");
+    EXPECT_TRUE(AwaitInstaller());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // for a second one that was wrongly started
+    EXPECT_EQ(stage.Files().Read(runs), "ran\n");
+    fs::remove(runs);
 }
 
 TEST_F(Update, ThePlayerCanAlwaysJustPlay) {
