@@ -489,11 +489,13 @@ TEST_F(Saves, AFullDiskIsToldOnceForEachCauseAndTheNextWrittenSaveInOneLine) {
         stage.Files().failAfter = -1;
         const std::string errors = stage.TakeErrors(), infos = stage.TakeInfos();
         EXPECT_EQ(lines(errors), step.errors) << errors;
-        if (step.errors > 0)
+        if (step.errors > 0) {
             EXPECT_THAT(errors, HasSubstr(unwritten));
+        }
         EXPECT_EQ(lines(infos) - 1, step.infos) << infos; // besides the scene's save
-        if (step.infos > 0)
+        if (step.infos > 0) {
             EXPECT_THAT(infos, HasSubstr("saves are written again"));
+        }
     }
 }
 

@@ -431,8 +431,9 @@ TEST_F(Update, WhatHasTakenTheInstallersPlaceIsNeitherRunNorRemoved) {
         Download();
         Await("Ready");
         fs::remove(path);
-        if (replacement == Replacement::Pipe)
+        if (replacement == Replacement::Pipe) {
             ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+        }
         if (replacement == Replacement::Folder) {
             fs::create_directory(path);
             stage.Files().Write(path + "/inside", "kept");
