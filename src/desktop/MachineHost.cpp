@@ -152,7 +152,7 @@ std::optional<std::string> MachineHost::Environment(const std::string& variable)
 
 bool MachineHost::StartIfSignedBy(const std::string& program, const std::string& keyFile,
                                   const std::vector<std::string>& withheld) {
-    const std::string key = ReadPublicKey(keyFile); // first, so that a bad key is told before a long copy
+    const std::string key = ReadPublicKey(GetFiles(), keyFile); // first, so that a bad key is told before a long copy
     const Program opened(program);
     if (!opened.IsSignedBy(key))
         return false;

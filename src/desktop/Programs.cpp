@@ -147,27 +147,15 @@ int ReadOnlyCopy(int file, std::size_t size, const std::string& path) {
 
 } // namespace
 
-std::string ReadPublicKey(const std::string& keyFile) {
+std::string ReadPublicKey(Engine::Files& files, const std::string& keyFile) {
     constexpr std::size_t MostBytes = 1 << 16; // a PEM public key takes a few hundred
-    std::string text(MostBytes + 1, '\0');
-    std::size_t filled = 0;
+    std::string text;
     try {
-        const int file = OpenRegularFile(keyFile);
-        for (ssize_t count = 1; count != 0 && filled < text.size();) {
-            count = read(file, text.data() + filled, text.size() - filled);
-            if (count < 0 && errno != EINTR) {
-                const int problem = errno;
-                close(file);
-                throw Engine::Error("cannot read {}: {}", keyFile, std::strerror(problem));
-            }
-            filled += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
-        }
-        close(file);
+        text = files.Read(keyFile); // which waits on no pipe and reads only a regular file
     } catch (const Engine::Error& failure) {
         throw Engine::Error("the publisher's key cannot be read: {}", failure.what());
     }
-    text.resize(filled);
-    bool isKey = filled <= MostBytes;
+    bool isKey = text.size() <= MostBytes;
     try {
         if (isKey)
             IsSigned({}, text); // which throws for what is no such key

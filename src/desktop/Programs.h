@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/host/Files.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +13,7 @@ namespace Desktop {
 bool IsSigned(std::string_view program, std::string_view publicKey);
 
 /// The publisher's public key from its PEM file. Throws, naming the file, when it cannot be read or holds no such key.
-std::string ReadPublicKey(const std::string& keyFile);
+std::string ReadPublicKey(Engine::Files& files, const std::string& keyFile);
 
 /// A program copied from its file into a file of the same folder that has no name and that nothing may write, checked
 /// there and started from there: the bytes that run are the bytes that were checked, whatever is done to the file or
