@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/TextShape.h"
 #include "engine/ui/text/Unicode.h"
 #include "support/InterfaceTest.h"
 
@@ -197,11 +199,43 @@ TEST_F(CanvasTest, TextIsDrawnWholeAgainOnceItsGlyphsLeftTheDisplay) {
     EXPECT_EQ(stage.Pixel(30, 680), Black);
 }
 
+// Such as a face, typed into a name before names kept to what the font draws.
+TEST_F(CanvasTest, ACharacterThatTheFontLacksIsNeitherDrawnNorGivenRoom) {
+    Show(R"({"name": "Text", "components": [{"type": "Label", "text": ")"
+         "\U0001F642\U0001F1EB\U0001F1F7"
+         R"(", "color": "#ff0000", "fontSize": 200, "alignment": "LowerLeft"}]})");
+    Font& font = Service<Font>();
+    EXPECT_FALSE(font.Find(U'\U0001F642', 64, 0).page);
+    EXPECT_FALSE(font.Find(U'\U0001F1EB', 64, 0.1f).page);
+    EXPECT_TRUE(font.Find(U'\u0303', 64, 0).page);
+    TextShape with, without;
+    with.Arrange("z\U0001F642o\u200d\U0001F1EB\U0001F1F7\u00e9", *font.GetTypeface(), 100);
+    without.Arrange("zo\u00e9", *font.GetTypeface(), 100);
+    EXPECT_EQ(with.Width(), without.Width());
+    const Picture screen = stage.GetDriver().Screenshot();
+    EXPECT_EQ(std::ranges::count_if(screen.pixels, [](Color32 pixel) { return pixel.r > 0; }), 0);
+}
+
 TEST(UnicodeTest, CaseAndBlanksGoBeyondAscii) {
     EXPECT_EQ(Unicode::ToLower("ZOÉ Œuf"), "zoé œuf");
     EXPECT_EQ(Unicode::Compose("Zoe\u0301"), "Zoé");
     EXPECT_TRUE(Unicode::IsBlank(" \t\u00a0"));
     EXPECT_FALSE(Unicode::IsBlank(" é"));
+}
+
+TEST(UnicodeTest, GraphemesAreWhatAReaderCountsAsOne) {
+    const std::pair<const char*, std::vector<std::size_t>> cases[] = {
+        {"", {0}},
+        {"zo\u00e9", {0, 1, 2, 4}},
+        {"q\u0303a", {0, 3, 4}},                                  // a letter and its mark
+        {"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", {0, 8, 16}}, // two flags
+        {"\U0001F469\u200d\U0001F467!", {0, 11, 12}},             // joined faces
+        {"a\r\nb", {0, 1, 3, 4}},
+        {"\xff\u0301", {0, 3}}};
+    for (const auto& [text, starts] : cases) {
+        EXPECT_EQ(Unicode::Graphemes(text), starts) << Unicode::Printable(text);
+        EXPECT_EQ(Unicode::GraphemeCount(text), starts.size() - 1);
+    }
 }
 
 TEST(UnicodeTest, OnlyWhatShowsMakesANameAndTheLogSeesWhatDoesNot) {

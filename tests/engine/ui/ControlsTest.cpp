@@ -126,4 +126,30 @@ TEST_F(ControlsTest, ATextFieldEditsWholeCharactersAndKeepsItsKeys) {
     EXPECT_EQ(Selected(), "Below");
 }
 
+// A character is what a reader sees as one: a letter and its accents, a flag. The font has no pictures of faces or
+// flags, which would show as empty boxes, so those are not taken.
+TEST_F(ControlsTest, ATextFieldTakesWholeCharactersThatItsFontDraws) {
+    Show(R"({"template": "templates/ui/TextField.json", "overrides": {"TextField": {"maxLength": 4}}})");
+    auto& field = stage.Get<TextField>("TextField");
+    stage.Run("tap TextField");
+    const std::pair<const char*, const char*> cases[] = {
+        {"abcq\u0303z", "abcq\u0303"},      // the last one counts once, with its tilde
+        {"abcle\u0301", "abcl"},            // too many: the e goes with its accent, which stays off the l
+        {"abc\U0001F1EB\U0001F1F7", "abc"}, // no half of a flag, nor a whole one
+        {"zo\U0001F642\u00e9", "zo\u00e9"},
+        {"\u00c9lo\u00efse", "\u00c9lo\u00ef"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        field.SetText("");
+        stage.Run(std::string("type ") + typed);
+        EXPECT_EQ(field.Text(), kept) << typed;
+    }
+
+    field.SetText("q\u0303e\u0301\u0331");
+    stage.Run("key leftArrow\nkey backspace");
+    EXPECT_EQ(field.Text(), "\u00e9\u0331");
+    stage.Run("key delete");
+    EXPECT_EQ(field.Text(), "");
+}
+
 } // namespace

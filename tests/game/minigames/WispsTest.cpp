@@ -6,6 +6,8 @@
 #include "support/Probe.h"
 #include "support/Stage.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 using namespace Quorvel;
@@ -40,7 +42,8 @@ protected:
         ASSERT_TRUE(stage.Start(R"([
           {"name": "Camera", "components": [{"type": "Camera"}, {"type": "ColliderRaycaster"}]},
           {"template": "templates/wisps/TwinPipes.json", "name": "Zone", "id": "zone", "position": [4, 0]},
-          {"template": "templates/wisps/KingPipe.json", "name": "Throne", "id": "throne", "position": [-4, 0]},
+          {"template": "templates/wisps/KingPipe.json", "name": "Throne", "id": "throne", "position": [-4, 0],
+           "components": [{"type": "UprightPlacement", "position": [-2, 3]}]},
           {"template": "templates/wisps/King.json", "id": "king"},
           {"name": "Game", "id": "game", "components": [{"type": "Probe"},
             {"type": "WASManager", "King": "#king", "HitZones": ["#zone"], "KingPipes": ["#throne"]},
@@ -254,6 +257,70 @@ TEST_F(WaveGame, TheKingIsHitOnlyInPanicAndOnlyThreeTimes) {
     }
     EXPECT_EQ(deaths, 1);
 }
+
+struct Turn {
+    const char* from;
+    const char* to;
+    Engine::Vec2 throne; // where the new layout puts his pipe
+
+    friend void PrintTo(const Turn& turn, std::ostream* out) { *out << turn.from << " to " << turn.to; }
+};
+
+class KingTurn : public WaveGame, public testing::WithParamInterface<Turn> {};
+
+TEST_P(KingTurn, TakesHimAtOnceToHisPipeInTheNewLayoutWhateverHeIsDoing) {
+    Start();
+    WispKing& king = stage.Get<WispKing>();
+    Pipe& throne = stage.Get<Pipe>("Throne");
+    const auto panic = [&] {
+        throne.Spawn(king);
+        king.CheckPanic();
+        stage.Seconds(1);
+    };
+    const std::pair<const char*, std::function<void()>> states[] = {{"flying in", [&] { throne.Spawn(king); }},
+                                                                    {"resting",
+                                                                     [&] {
+                                                                         throne.Spawn(king);
+                                                                         stage.Seconds(1.5f);
+                                                                     }},
+                                                                    {"hiding",
+                                                                     [&] {
+                                                                         throne.Spawn(king);
+                                                                         stage.Seconds(1.5f);
+                                                                         king.Deactivate();
+                                                                     }},
+                                                                    {"panicking", panic},
+                                                                    {"stunned",
+                                                                     [&] {
+                                                                         panic();
+                                                                         king.Bonk();
+                                                                     }},
+                                                                    {"dying", [&] {
+                                                                         panic();
+                                                                         king.Bonk();
+                                                                         ASSERT_EQ(king.Health(), 0);
+                                                                     }}};
+    for (const auto& [state, reach] : states) {
+        WaitOut(king);
+        stage.Run(fmt::format("size {}\nframes 1", GetParam().from));
+        reach();
+        stage.Run(fmt::format("size {}\nframes 1", GetParam().to));
+        const Engine::Vec3 at = king.GetTransform().Position();
+        EXPECT_TRUE(Engine::Vec2(throne.GetTransform().Position()) == GetParam().throne &&
+                    Engine::Vec2(at) == GetParam().throne)
+            << state << " at " << at.x << ", " << at.y;
+        if (std::string_view(state) == "panicking") {
+            const float health = king.Health();
+            stage.Run("seconds 0.2\ntap King\nseconds 0.5");
+            EXPECT_EQ(king.Health(), health - 1) << "a tap on him hits him";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KingTurn,
+                         testing::Values(Turn{"1280 720", "720 1280", {-2, 3}}, Turn{"720 1280", "1280 720", {-4, 0}},
+                                         Turn{"1280 720", "600 1400", {-2, 3}},
+                                         Turn{"720 1280", "1000 1000", {-4, 0}}));
 
 TEST_F(WaveGame, AKingWithTooMuchHealthIsLoggedButFightsOnAndPanicsOnce) {
     stage.File("giant.json", R"({"type": "WispParmeters", "_health": 4, "_visibilityDuration": 8})");

@@ -143,6 +143,29 @@ TEST_F(ProfilesTest, ANameOfNothingThatShowsCannotBeValidated) {
     EXPECT_EQ(Saver().CurrentProfile(), nullptr);
 }
 
+// Twelve characters as a reader counts them, each of them whole and drawn by the font. A name saved before names kept
+// to that is shown as it is, less what the font cannot draw, and kept whole when its profile is edited.
+TEST_F(ProfilesTest, ANameHoldsTwelveWholeCharactersThatShowAndAnOlderOneIsKept) {
+    const std::string face = "\U0001F642", flag = "\U0001F1EB\U0001F1F7";
+    AddProfile("zo\u00e9" + face, 0, {}, "zoe");
+    Tap({"Beat/Start", "Slot 2"});
+    stage.Run("type abcdefghijk" + flag + "\ntype q\u0303\ntype z");
+    EXPECT_EQ(stage.Print("ProfileEditionMenu.Pseudo"), "\"abcdefghijkq\u0303\"");
+    Tap({"Frame/Done"});
+    EXPECT_EQ(Screen(), R"("Home")");
+
+    Launch();
+    Tap({"Beat/Start"});
+    EXPECT_EQ(Text("Slot 1/Name"), "abcdefghijkq\u0303");
+    EXPECT_EQ(Text("Slot 2/Name"), "zo\u00e9" + face);
+    Tap({"Profiles/View/Edit", "Edit 2"});
+    stage.Run("type " + face + "\u00f1");
+    Tap({"Frame/Done"});
+    Launch();
+    Tap({"Beat/Start"});
+    EXPECT_EQ(Text("Slot 1/Name"), "zo\u00e9" + face + "\u00f1");
+}
+
 TEST_F(ProfilesTest, CarouselsGoRoundAndBackingOutOrRefusingToDeleteChangesNothing) {
     AddProfile("ada");
     Tap({"Beat/Start", "Profiles/View/Edit", "Edit 1", "Animals/Previous", "Colours/Previous"});

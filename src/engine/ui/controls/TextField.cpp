@@ -2,8 +2,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/controls/Selection.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/text/Unicode.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -12,11 +14,22 @@ namespace {
 
 constexpr double BlinkPeriod = 1, BlinkLit = 0.6; // seconds
 
-/// The offset after that many characters, or the end.
-std::size_t Skip(std::string_view text, std::size_t offset, std::size_t characters) {
-    for (; characters > 0 && offset < text.size(); --characters)
-        Unicode::Next(text, offset);
-    return offset;
+/// The character that holds the byte `offset`, as where it begins and where it ends.
+std::pair<std::size_t, std::size_t> GraphemeAt(std::string_view text, std::size_t offset) {
+    const std::vector<std::size_t> starts = Unicode::Graphemes(text);
+    const auto end = std::ranges::upper_bound(starts, offset);
+    return {end == starts.begin() ? 0 : *std::prev(end), end == starts.end() ? text.size() : *end};
+}
+
+/// Whether the font draws every part of it, so that it shows as the reader means it and never as an empty box.
+bool CanDraw(std::string_view grapheme) {
+    Typeface* typeface = Service<Font>().GetTypeface();
+    if (!typeface)
+        return true; // no text shows at all
+    for (std::size_t offset = 0; offset < grapheme.size();)
+        if (!typeface->Provides(Unicode::Next(grapheme, offset)))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -63,8 +76,12 @@ void TextField::OnPointerDown(const PointerEvent& event) {
         return;
     const bool wasSelected = IsSelected();
     Select();
-    if (wasSelected)
-        MoveCaret(_label->OffsetNearest(_label->GetRect().ScreenToLocal(event.position).x));
+    if (!wasSelected)
+        return;
+    // Inside a character only past the middle of its first part, so after it.
+    const std::size_t nearest = _label->OffsetNearest(_label->GetRect().ScreenToLocal(event.position).x);
+    const auto [start, end] = GraphemeAt(_text, nearest);
+    MoveCaret(nearest == start ? start : end);
 }
 
 void TextField::SetText(std::string_view text) {
@@ -72,25 +89,36 @@ void TextField::SetText(std::string_view text) {
     if (composed == _text)
         return;
     const bool atEnd = _caretOffset == _text.size();
-    const std::size_t before = Unicode::Length(std::string_view(_text).substr(0, _caretOffset));
+    const std::size_t before = Unicode::GraphemeCount(std::string_view(_text).substr(0, _caretOffset));
     _text = std::move(composed);
-    _caretOffset = atEnd ? _text.size() : Skip(_text, 0, before);
+    const std::vector<std::size_t> starts = Unicode::Graphemes(_text);
+    _caretOffset = atEnd ? _text.size() : starts[std::min(before, starts.size() - 1)];
     if (_loaded)
         Announce();
 }
 
 void TextField::Insert(const std::string& typed) {
-    for (std::size_t offset = 0; offset < typed.size() && IsUsable();) {
+    std::string shown;
+    for (std::size_t offset = 0; offset < typed.size();) {
         const std::size_t first = offset;
         if (!Unicode::IsControl(Unicode::Next(typed, offset)))
-            Replace(_caretOffset, _caretOffset, std::string_view(typed).substr(first, offset - first));
+            shown.append(typed, first, offset - first);
+    }
+    // Whole characters or none, so that a name cut at its length never keeps half of a flag or a letter
+    // without its accent.
+    const std::vector<std::size_t> starts = Unicode::Graphemes(shown);
+    for (std::size_t i = 0; i + 1 < starts.size() && IsUsable(); ++i) {
+        const std::string_view grapheme = std::string_view(shown).substr(starts[i], starts[i + 1] - starts[i]);
+        if (CanDraw(grapheme))
+            Replace(_caretOffset, _caretOffset, grapheme);
     }
 }
 
 void TextField::Edit(const std::string& key) {
     if (!IsUsable())
         return;
-    const std::size_t previous = Unicode::Previous(_text, _caretOffset), next = Skip(_text, _caretOffset, 1);
+    const std::size_t previous = _caretOffset == 0 ? 0 : GraphemeAt(_text, _caretOffset - 1).first,
+                      next = GraphemeAt(_text, _caretOffset).second;
     if (key == "backspace")
         Replace(previous, _caretOffset, {});
     else if (key == "delete")
@@ -108,7 +136,7 @@ void TextField::Edit(const std::string& key) {
 void TextField::Replace(std::size_t first, std::size_t end, std::string_view with) {
     const std::string head = Unicode::Compose(_text.substr(0, first).append(with));
     std::string text = head + _text.substr(end);
-    if (text == _text || (!with.empty() && _maxLength > 0 && Unicode::Length(text) > _maxLength))
+    if (text == _text || (!with.empty() && _maxLength > 0 && Unicode::GraphemeCount(text) > _maxLength))
         return;
     _text = std::move(text);
     MoveCaret(head.size());

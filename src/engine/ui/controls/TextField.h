@@ -11,7 +11,9 @@ public:
     static void Describe(Type<TextField>& type);
 
     const std::string& Text() const { return _text; }
-    /// A change raises its events, whoever made it. The caret stays after as many characters as before.
+    /// A change raises its events, whoever made it. The caret stays after as many characters as before. Characters
+    /// here are as a reader sees them: a letter with its accents counts once, and typing, deleting and the caret
+    /// take or skip it whole.
     void SetText(std::string_view text);
 
     bool TakesKeyboard() const override { return true; }

@@ -72,9 +72,9 @@ Typeface::Typeface(std::string fileBytes)
 
 Typeface::~Typeface() = default;
 
-float Typeface::Advance(char32_t character) {
+std::optional<float> Typeface::Measure(char32_t character) {
     const auto [entry, isNew] = _advances.try_emplace(character);
-    if (isNew) {
+    if (isNew && TTF_GlyphIsProvided32(_faces->measuring.get(), character) != 0) {
         int advance = 0;
         TTF_GlyphMetrics32(_faces->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = static_cast<float>(advance) / MeasuringSize;
@@ -82,7 +82,17 @@ float Typeface::Advance(char32_t character) {
     return entry->second;
 }
 
+bool Typeface::Provides(char32_t character) {
+    return Measure(character).has_value();
+}
+
+float Typeface::Advance(char32_t character) {
+    return Measure(character).value_or(0);
+}
+
 GlyphBitmap Typeface::Rasterise(char32_t character, int size, int outline) {
+    if (!Provides(character))
+        return {};
     TTF_Font* face = _faces->drawing.get();
     TTF_SetFontOutline(face, 0);
     TTF_SetFontSize(face, size);

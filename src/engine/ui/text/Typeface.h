@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,20 +26,27 @@ public:
     explicit Typeface(std::string fileBytes);
     ~Typeface();
 
+    /// Whether the font has a glyph of its own for it. One that it has not is drawn as nothing and takes no room,
+    /// rather than as the font's empty box.
+    bool Provides(char32_t character);
     float Advance(char32_t character);
 
     /// The height of a capital letter.
     float CapHeight() const { return _capHeight; }
 
-    /// The glyph at `size` pixels an em, grown by `outline` pixels all round. Empty for a space.
+    /// The glyph at `size` pixels an em, grown by `outline` pixels all round. Empty for a space, and for a character
+    /// that it has no glyph of.
     GlyphBitmap Rasterise(char32_t character, int size, int outline);
 
 private:
     struct Faces;
 
+    /// The advance, or nothing without a glyph.
+    std::optional<float> Measure(char32_t character);
+
     std::string _fileBytes; // read by the faces for as long as they are open
     std::unique_ptr<Faces> _faces;
-    std::unordered_map<char32_t, float> _advances;
+    std::unordered_map<char32_t, std::optional<float>> _advances;
     float _capHeight = 0;
 };
 

@@ -37,20 +37,22 @@ char32_t Next(std::string_view text, std::size_t& offset) {
     return static_cast<char32_t>(character);
 }
 
-std::size_t Previous(std::string_view text, std::size_t offset) {
-    while (offset > 0) {
-        const bool continues = (static_cast<unsigned char>(text[--offset]) & 0xC0) == 0x80;
-        if (!continues)
-            break;
+std::vector<std::size_t> Graphemes(std::string_view text) {
+    std::vector<std::size_t> starts;
+    utf8proc_int32_t state = 0, before = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        const utf8proc_int32_t character = Code(Next(text, offset));
+        if (starts.empty() || utf8proc_grapheme_break_stateful(before, character, &state))
+            starts.push_back(start);
+        before = character;
     }
-    return offset;
+    starts.push_back(text.size());
+    return starts;
 }
 
-std::size_t Length(std::string_view text) {
-    std::size_t length = 0;
-    for (std::size_t offset = 0; offset < text.size(); ++length)
-        Next(text, offset);
-    return length;
+std::size_t GraphemeCount(std::string_view text) {
+    return Graphemes(text).size() - 1;
 }
 
 bool IsSpace(char32_t character) {

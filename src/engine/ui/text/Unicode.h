@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Text is UTF-8 everywhere. A malformed byte reads as U+FFFD and never fails.
 namespace Engine::Unicode {
@@ -9,11 +10,10 @@ namespace Engine::Unicode {
 /// Reads the character at the byte `offset`, which must lie inside the text, and moves past it.
 char32_t Next(std::string_view text, std::size_t& offset);
 
-/// The offset of the character that ends at `offset`; 0 at the start.
-std::size_t Previous(std::string_view text, std::size_t offset);
-
-/// The number of characters.
-std::size_t Length(std::string_view text);
+/// Where each character as a reader sees it begins, in bytes, then the size of the text: a letter with its
+/// accents, a flag, a family of faces joined into one each count once.
+std::vector<std::size_t> Graphemes(std::string_view text);
+std::size_t GraphemeCount(std::string_view text);
 
 bool IsSpace(char32_t character);
 bool IsControl(char32_t character);

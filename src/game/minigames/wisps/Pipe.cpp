@@ -19,7 +19,7 @@ int Pipe::Spawn(Wisp& spawnable) {
     _wisp = spawnable;
     spawnable.OnDeactivated.Add(this, &Pipe::Release);
     spawnable.OnDies.Add(this, &Pipe::Release);
-    spawnable.GetTransform().SetPosition(GetTransform().Position());
+    spawnable.ComeOutAt(Owner());
     spawnable.Owner().SetActive(true);
     SetState(SpawnerState::Closed);
     _onSpawn.Raise();

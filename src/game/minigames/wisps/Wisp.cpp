@@ -62,6 +62,23 @@ void Wisp::Freeze() {
         PreventStateChange(true);
 }
 
+void Wisp::ComeOutAt(Engine::SceneObject& place) {
+    _place = place;
+    _placedAt = place.GetTransform().Position();
+    GetTransform().SetPosition(_placedAt);
+}
+
+void Wisp::OnLateUpdate() {
+    // Late, so that a pipe that the layout moves this frame is already in its new place.
+    if (!_place)
+        return;
+    const Engine::Vec3 at = _place->GetTransform().Position();
+    if (at == _placedAt)
+        return;
+    GetTransform().SetPosition(GetTransform().Position() + at - _placedAt);
+    _placedAt = at;
+}
+
 void Wisp::SetDamageability(bool value) {
     if (_healthHandler)
         _healthHandler->Damageable = value;

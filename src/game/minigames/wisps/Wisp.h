@@ -35,6 +35,8 @@ public:
     void Freeze() override;
     void SetDamageability(bool value);
     void DestroyWisp();
+    /// Puts it where `place` is, and keeps it there when the layout moves the place, as a turn of the screen does.
+    void ComeOutAt(Engine::SceneObject& place);
 
     /// Starts an appearance, unless it is out.
     virtual void Activate();
@@ -69,9 +71,12 @@ protected:
 private:
     void OnValidate() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override { _isActive = false; }
 
     Engine::Ref<WispParmeters> _parameters;
+    Engine::Ref<Engine::SceneObject> _place; // the pipe it last came out of
+    Engine::Vec3 _placedAt{0};               // where that pipe was when last followed
 };
 
 using Wisps = std::vector<Engine::Ref<Wisp>>;
