@@ -30,6 +30,9 @@ const Moment Moments[] = {
     {"CableBoxBesideTheWorkshop", "Workshop", R"(call data/story.json:EncounterContainer.Raise "InWorkshop")",
      R"(tap "At the cable box")", "SceneManager.IsLoading true", false},
     {"TalkWithTheNeighbour", "Garden", "", "tap Neighbour", R"(Rarodo._activeSempais ["Sempai"])", false},
+    {"EndOfTheStoryGoingHome", "Garden", "",
+     "call SceneManager.Load \"scenes/Ending.json\"\nuntil SceneManager.IsLoading false\nframes 2",
+     "SceneManager.IsLoading true", true},
 };
 
 constexpr const char* Interface = "GameManager/Interface:MenuNavigation._current";
