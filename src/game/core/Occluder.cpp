@@ -28,9 +28,12 @@ Engine::Routine Occluder::Fade(Engine::Ref<Engine::Image> cover, float duration,
     const auto setProgress = [&](float progress) { cover->color.a = covering ? progress : 1 - progress; };
     if (covering)
         cover->Owner().SetActive(true);
+    // On the clock that a pause does not stop: the cover takes every tap and button press away from the panels
+    // beneath it, so a pause menu opened as a scene change begins could never be closed to let a cover on game time
+    // finish.
     for (float elapsed = 0; elapsed < duration;) {
         co_await Engine::NextFrame();
-        elapsed += Engine::Time::Delta();
+        elapsed += Engine::Time::UnscaledDelta();
         setProgress(Engine::Clamp01(elapsed / duration));
     }
     setProgress(1);

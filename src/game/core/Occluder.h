@@ -4,7 +4,8 @@
 
 namespace Quorvel {
 
-/// The cover over the whole screen. Its fades are hosted by the caller, since the cover starts out inactive.
+/// The cover over the whole screen. Its fades are hosted by the caller, since the cover starts out inactive, and run
+/// on unscaled time, so that a pause cannot hold a scene change halfway.
 class Occluder final : public Engine::Component {
 public:
     static void Describe(Engine::Type<Occluder>& type);

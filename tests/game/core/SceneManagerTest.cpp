@@ -34,6 +34,12 @@ TEST_F(SceneLoads, TheSceneChangesBehindTheWholeCover) {
     stage.Run("expect SceneManager.PreviousScene \"scenes/Test.json\"");
 }
 
+TEST_F(SceneLoads, GoOnWhileGameTimeStandsStill) {
+    Engine::Time::SetScale(0); // as behind a pause menu that opened as the load began
+    Load("Next");
+    EXPECT_EQ(heard, "unload(\"#2f3566\") once Next");
+}
+
 TEST_F(SceneLoads, ABrokenSceneChangesNothingAndDropsItsOneShotHandler) {
     Load("Broken");
     EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("scenes/Broken.json"));
