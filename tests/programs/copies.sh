@@ -57,7 +57,7 @@ check "$(printf '%b' "${menus}expect \"Slot 1/Name\":Label.text \"sam\"\ntap \"S
 
 # A copy that is killed leaves no lock behind.
 mkfifo "$folder/never"
-./quorvel-drive --data "$folder/data" "$folder/never" 2>/dev/null & # it waits for a script that does not come
+./quorvel-drive --data "$folder/data" "$folder/never" 2>"$folder/err.killed" & # it waits for a script that does not come
 killed=$!
 soon held "$folder/data" || fail "the copy did not lock the data folder"
 kill -KILL $killed
