@@ -25,8 +25,9 @@ public:
     /// Writes the copy safely if it has changed. A failure is logged, leaves the old file whole and gives false.
     bool Store(const std::string& path);
     /// For a file whose folder does not exist yet: writes it in `staging` and moves that folder into place, so that
-    /// the folder appears with the file in it or not at all. A failure is logged and gives false; a `staging` that is
-    /// a symbolic link is one, and is left alone.
+    /// the folder appears with the file in it or not at all. `staging` must be in the same parent folder, so that the
+    /// move never crosses to another disk. A failure is logged and gives false; a `staging` that is a symbolic link is
+    /// one, and is left alone.
     bool StoreInNewFolder(const std::string& path, const std::string& staging);
     /// Logs that a save was not written, as "PATH was not written: WHY": once for each cause until a save is written
     /// again, which is told in one line, so that a full disk fills no log.

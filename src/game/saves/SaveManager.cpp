@@ -99,6 +99,10 @@ Profile* SaveManager::Select(const std::string& profileGuid, const Avatar* avata
         Log::Error("'{}' cannot be a profile: it is not a plain folder name", Printable(guid));
         return nullptr;
     }
+    if (guid == StagingName) {
+        Log::Error("'{}' cannot be a profile: that name is kept for new profiles on their way in", guid);
+        return nullptr;
+    }
     if (!IsBlank(guid) && IsLinked(ProductPath() + "/" + guid)) {
         Log::Error("'{}' cannot be a profile: its folder is a symbolic link, and a save is never written through one",
                    Printable(ProductPath() + "/" + guid));
@@ -181,6 +185,8 @@ std::vector<Profile> SaveManager::Profiles() {
     const std::string remembered = _profileGuid;
     for (const std::string& name : files.List(ProductPath()))
         Engine::Guarded(this, [&] {
+            if (name == StagingName)
+                return;
             if (IsLinked(ProductPath() + "/" + name))
                 return Log::Warning("{} is a symbolic link, and is no profile", Printable(ProductPath() + "/" + name));
             if (!IsBlank(name) && files.IsFolder(ProductPath() + "/" + name))

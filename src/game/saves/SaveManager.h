@@ -15,6 +15,8 @@ namespace Quorvel {
 class SaveManager final : public Engine::Component {
 public:
     static constexpr const char* SaveExtension = ".json";
+    /// The folder inside the product's where a new profile is made: never a profile itself.
+    static constexpr const char* StagingName = ".new";
 
     static void Describe(Engine::Type<SaveManager>& type);
 
@@ -27,8 +29,9 @@ public:
     std::string ProductPath() const;
     std::string DirectoryPath() const { return ProductPath() + "/" + _profileGuid; }
     std::string SavePath() const { return DirectoryPath() + "/" + _fileName + SaveExtension; }
-    /// Where a new profile's folder is made, with its save, before it is moved into place.
-    std::string StagingPath() const { return ProductPath() + ".new"; }
+    /// Where a new profile's folder is made, with its save, before it is moved into place: beside the profiles, so on
+    /// their disk, wherever a link takes them.
+    std::string StagingPath() const { return ProductPath() + "/" + StagingName; }
     /// Throws, naming the file, unless a file of the current profile may be written now: its folder must still be
     /// there, since it appears only with its save in it, and must not have become a symbolic link.
     void CheckWritable(const std::string& file) const;

@@ -2,9 +2,12 @@
 
 #include "game/GameManager.h"
 #include "game/conversion/EarlierLayout.h"
+#include "game/minigames/drawing/ImageSaver.h"
 #include "support/MenusTest.h"
+#include "support/OtherDisk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -357,15 +360,15 @@ TEST_F(Conversion, ALinkAmongItsOwnFoldersOrAShelfInTheWayMovesNothingAndSaysSoO
     // What stands in the way, and whether an old save that can be converted still is.
     const std::tuple<const char*, bool, bool> cases[] = {{"Test", true, false},
                                                          {"Test.discarded", true, false},
-                                                         {"Quorvel_fear.new", true, false},
+                                                         {"Quorvel_fear/.new", true, false},
                                                          {"Test.unconverted", true, true},
                                                          {"Test.unconverted", false, true}};
     for (const auto& [obstacle, isLink, converts] : cases) {
         SCOPED_TRACE(obstacle);
         for (const char* folder : {"Quorvel_fear", "Test", "Test.unconverted", "Test.discarded", "outside"})
             fs::remove_all(At(folder));
-        fs::remove(At("Quorvel_fear.new"));
         Write("outside/keep", "kept");
+        fs::create_directories(fs::path(At(obstacle)).parent_path());
         if (isLink)
             fs::create_directory_symlink(At("outside"), At(obstacle));
         else
@@ -397,6 +400,65 @@ TEST_F(Conversion, ALinkAmongItsOwnFoldersOrAShelfInTheWayMovesNothingAndSaysSoO
         EXPECT_EQ(Tree("Test.unconverted/eve"), eve);
         EXPECT_TRUE(Exists("Quorvel_fear/ada"));
     }
+}
+
+// A second drive or a synced folder often holds the saves, through a link to it.
+TEST_F(Conversion, WithTheSavesOnAnotherDiskConversionNewProfilesSavesAndDrawingsAllWork) {
+    namespace fs = std::filesystem;
+    const Testing::OtherDisk disk;
+    if (!disk.IsMounted())
+        GTEST_SKIP() << disk.Why();
+    const std::string data = stage.DataFolder(), home = fs::path(data).parent_path();
+    const auto deviceOf = [](const std::string& path) {
+        struct stat status {};
+        EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+        return status.st_dev;
+    };
+    // The folder that is a link to the other disk, and the data folder then.
+    const std::pair<std::string, std::string> links[] = {
+        {data + "/Quorvel_fear", data}, {data, data}, {home + "/share", home + "/share/quorvel"}};
+    int round = 0;
+    for (const auto& [link, dataFolder] : links) {
+        SCOPED_TRACE(link);
+        const std::string target = fmt::format("{}/{}", disk.Path(), ++round);
+        fs::remove_all(data);
+        fs::create_directories(target);
+        fs::create_directories(fs::path(link).parent_path());
+        fs::create_directory_symlink(target, link);
+        stage.GetHost().dataFolder = dataFolder;
+        AddOld("ada", Awakening);
+        Write("Test/ada/Drawings/1-4-EmotionDrawing.png", "her picture");
+        Launch();
+        EXPECT_EQ(stage.TakeErrors(), "");
+        EXPECT_FALSE(Exists("Test"));
+        EXPECT_EQ(Read("Quorvel_fear/ada/Drawing.png"), "her picture");
+        EXPECT_EQ(Progress("ada"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+
+        ASSERT_NE(Saver().CreateProfile({"zoé"}), nullptr);
+        EXPECT_EQ(stage.TakeErrors(), "");
+        const std::string zoe = Saver().ProfileGuid();
+        GameManager::Instance()->LoadProfile();
+        Obtain(2);
+        EXPECT_TRUE(Saver().SaveToFile());
+        {
+            Engine::Texture drawing(4, 4); // gone before the next run
+            Pravik::Persistence::SaveRework::ImageSaver().SaveImage(drawing, "Drawing.png");
+        }
+        EXPECT_EQ(deviceOf(Saver().DirectoryPath() + "/Drawing.png"), deviceOf(disk.Path()));
+        EXPECT_THAT(stage.Files().List(Saver().DirectoryPath()), ElementsAre("Drawing.png", "GameData.json"));
+        EXPECT_THAT(stage.Files().List(Saver().ProductPath()), testing::UnorderedElementsAre("ada", zoe));
+
+        Launch();
+        const std::vector<Profile> profiles = Saver().Profiles();
+        ASSERT_EQ(profiles.size(), 2U);
+        Progress(zoe);
+        EXPECT_EQ(Saver().CurrentProfile()->Avatar.Name, "zoé");
+        EXPECT_EQ(Stickers().size(), 2U);
+        Saver().EmptyProfile();
+        stage.TakeWarnings();
+    }
+    fs::remove(home + "/share");
+    stage.GetHost().dataFolder = data;
 }
 
 TEST_F(Conversion, KilledAtAnyMomentEachEarlierSaveIsWholeInTheOldLayoutOrTheNew) {
