@@ -32,6 +32,10 @@ public:
     /// Logs that a save was not written, as "PATH was not written: WHY": once for each cause until a save is written
     /// again, which is told in one line, so that a full disk fills no log.
     void TellUnwritten(const std::string& what);
+    /// What the last save that was not written was told, or would have been; empty once a save is written again.
+    const std::string& LastUnwritten() const { return _lastUnwritten; }
+    /// Drops the copy of a file that was never written, so that the next read goes to the disk.
+    void Forget(const std::string& path) { _files.erase(path); }
     /// With everything in it, and the copies of its files.
     void DeleteFolder(const std::string& folder);
 
@@ -121,6 +125,7 @@ private:
     std::vector<SaveAdapter> _adapters;
     std::map<std::string, CachedFile> _files;
     std::set<std::string> _toldUnwritten;
+    std::string _lastUnwritten;
 };
 
 } // namespace Engine

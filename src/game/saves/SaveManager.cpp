@@ -152,10 +152,19 @@ bool SaveManager::CreateSave(const Profile& profile) {
     }
     SaveToCache(CreationKey, Engine::GetHost().LocalTime());
     SaveToCache(Profile::FormatID(profile.Guid), profile);
-    if (Engine::GetHost().GetFiles().KindOf(DirectoryPath()) != Engine::Files::Kind::Missing)
-        return SaveToFile();
-    // The folder appears with its save in it, or not at all: an empty one would be listed as a nameless child.
-    return Store().StoreInNewFolder(SavePath(), StagingPath());
+    bool isWritten = false;
+    try {
+        // The folder appears with its save in it, or not at all: an empty one would be listed as a nameless child.
+        isWritten = Engine::GetHost().GetFiles().KindOf(DirectoryPath()) != Engine::Files::Kind::Missing
+                        ? SaveToFile()
+                        : Store().StoreInNewFolder(SavePath(), StagingPath());
+    } catch (const Engine::Error&) {
+        Store().Forget(SavePath());
+        throw;
+    }
+    if (!isWritten) // so that a later try starts afresh, rather than from a copy that is on no disk
+        Store().Forget(SavePath());
+    return isWritten;
 }
 
 void SaveManager::Deselect() {

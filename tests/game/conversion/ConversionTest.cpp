@@ -16,6 +16,8 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -247,8 +249,9 @@ TEST_F(Conversion, OnAFullDiskTheEarlierSavesWaitInTheirFolderForAStartWithRoom)
         stage.Files().isFull = false;
         stage.Files().space.reset();
         const std::string warnings = stage.TakeWarnings();
-        EXPECT_THAT(warnings, HasSubstr("The earlier save 'ada' could not be converted, since the disk of " +
-                                        stage.DataFolder() + " is full: it stays in " + At("Test")));
+        EXPECT_THAT(warnings, testing::ContainsRegex("The earlier save 'ada' was not converted, since [^\n]*: No "
+                                                     "space left on device. It stays in " +
+                                                     At("Test")));
         EXPECT_THAT(warnings, testing::Not(HasSubstr("is kept as")));
         EXPECT_EQ(Tree("Test"), old);
         EXPECT_FALSE(Exists("Test.unconverted") || Exists("Quorvel_fear/ada") || Exists("Quorvel_fear/cyd"));
@@ -459,6 +462,71 @@ TEST_F(Conversion, WithTheSavesOnAnotherDiskConversionNewProfilesSavesAndDrawing
     }
     fs::remove(home + "/share");
     stage.GetHost().dataFolder = data;
+}
+
+// Only an earlier save that cannot be read is set aside: one whose new profile cannot be written waits in its folder.
+TEST_F(Conversion, WhateverKeepsTheNewProfilesFromTheDiskTheEarlierSavesWaitAndTheCauseIsToldOnce) {
+    namespace fs = std::filesystem;
+    Testing::OtherDisk disk;
+    if (!disk.IsMounted())
+        GTEST_SKIP() << disk.Why();
+    const std::string data = stage.DataFolder();
+    enum Obstacle { ReadOnly, Full, Gone };
+    // The folder that is a link to the other disk, what keeps it from being written, and what the warning says.
+    const std::tuple<std::string, Obstacle, const char*> cases[] = {
+        {"Quorvel_fear", ReadOnly, "Read-only file system"},
+        {"", ReadOnly, "Read-only file system"}, // the whole data folder
+        {"Quorvel_fear", Full, "No space left on device"},
+        {"Quorvel_fear", Gone, "Quorvel_fear is a symbolic link to nothing"}, // its disk is not there
+    };
+    int round = 0;
+    for (const auto& [linked, obstacle, cause] : cases) {
+        SCOPED_TRACE(linked + cause);
+        const std::string target = fmt::format("{}/{}", disk.Path(), ++round);
+        fs::remove_all(data);
+        fs::create_directories(target);
+        fs::create_directories(linked.empty() ? fs::path(data).parent_path() : fs::path(data));
+        fs::create_directory_symlink(obstacle == Gone ? target + "/elsewhere" : target,
+                                     linked.empty() ? data : At(linked));
+        AddOld("ann", Awakening, {{"Avatar", ""}}); // damaged: it cannot be converted
+        AddOld("bob", Cactus);
+        AddOld("cyd", Salmon);
+        const auto old = Tree("Test");
+        disk.SetReadOnly(obstacle == ReadOnly);
+        disk.Fill(obstacle == Full);
+
+        for (int start = 0; start < 2; ++start) {
+            Launch();
+            const std::string warnings = stage.TakeWarnings(), errors = stage.TakeErrors();
+            EXPECT_THAT(warnings, testing::ContainsRegex("The earlier save 'bob' was not converted, since [^\n]*" +
+                                                         std::string(cause) + "\\. It stays in " + At("Test")));
+            EXPECT_THAT(warnings, testing::Not(HasSubstr("'cyd'")));
+            for (const char* name : {"bob", "cyd"})
+                EXPECT_TRUE(std::all_of(old.begin(), old.end(), [&](const auto& file) {
+                    return !file.first.starts_with(std::string(name) + "/") ||
+                           Read("Test/" + file.first) == file.second;
+                })) << name;
+            EXPECT_EQ(Exists("Test/ann"), linked.empty()); // set aside where it can be
+            std::istringstream lines(errors);
+            std::set<std::string> told;
+            for (std::string line; std::getline(lines, line);)
+                EXPECT_TRUE(told.insert(line).second) << "told twice: " << line;
+            EXPECT_FALSE(Exists("Quorvel_fear/bob") || Exists("Quorvel_fear/cyd"));
+        }
+
+        disk.SetReadOnly(false);
+        disk.Fill(false);
+        if (obstacle == Gone)
+            fs::create_directory(target + "/elsewhere");
+        Launch();
+        EXPECT_EQ(stage.TakeErrors(), "");
+        EXPECT_FALSE(Exists("Test"));
+        EXPECT_TRUE(Exists("Test.unconverted/ann/profile.json"));
+        EXPECT_THAT(Progress("bob"), HasSubstr("scenes/"));
+        EXPECT_THAT(Progress("cyd"), HasSubstr("scenes/"));
+        Saver().EmptyProfile();
+        stage.TakeWarnings();
+    }
 }
 
 TEST_F(Conversion, KilledAtAnyMomentEachEarlierSaveIsWholeInTheOldLayoutOrTheNew) {
