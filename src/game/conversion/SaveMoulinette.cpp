@@ -116,9 +116,19 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
     const std::string oldFolder = OldBasePath() + "/" + profileID;
     const std::string newFolder = Saver().ProductPath() + "/" + profileID, mark = newFolder + "/" + ConvertedMark;
     const bool existed = IsAnythingAt(newFolder);
+    std::optional<bool> selected;
+    const auto select = [&] {
+        if (!selected)
+            selected = Saver().SetProfile(profileID) != nullptr;
+        return *selected;
+    };
     if (existed && Exists(mark)) {
-        Files().Remove(oldFolder);
-        return Files().Remove(mark);
+        // Trusted only where the converted profile is there to be played: else the old save is converted again.
+        if (Files().IsFile(Saver().SavePathOf(profileID)) && select()) {
+            Files().Remove(oldFolder);
+            return Files().Remove(mark);
+        }
+        Files().Remove(mark);
     }
 
     if (!EarlierLayout::CanNameProfile(profileID)) {
@@ -136,8 +146,7 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
     Profile base;
     base.Guid = profileID;
     if (existed) {
-        // The old save waits until the profile in its way can be read, or is moved away.
-        if (!Saver().SetProfile(profileID))
+        if (!select()) // the old save waits until the profile in its way can be read, or is moved away
             return Postpone(profileID, existed,
                             fmt::format("the profile {} of that name cannot be opened", Printable(newFolder)));
         base = Saver().RequireProfile();
@@ -148,7 +157,7 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
         return GiveUp(profileID, existed);
     // Whatever keeps the new profile from the disk, it is no fault of the old save's, which waits for a start that
     // can write.
-    if (!existed && !Saver().SetProfile(profileID))
+    if (!existed && !select())
         return Postpone(profileID, existed, Store().LastUnwritten(), true);
     if (const auto cause = Write(old))
         return Postpone(profileID, existed, *cause, true);

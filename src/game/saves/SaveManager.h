@@ -28,7 +28,10 @@ public:
     Profile& RequireProfile();
     std::string ProductPath() const;
     std::string DirectoryPath() const { return ProductPath() + "/" + _profileGuid; }
-    std::string SavePath() const { return DirectoryPath() + "/" + _fileName + SaveExtension; }
+    std::string SavePath() const { return SavePathOf(_profileGuid); }
+    std::string SavePathOf(const std::string& profileGuid) const {
+        return ProductPath() + "/" + profileGuid + "/" + _fileName + SaveExtension;
+    }
     /// Where a new profile's folder is made, with its save, before it is moved into place: beside the profiles, so on
     /// their disk, wherever a link takes them.
     std::string StagingPath() const { return ProductPath() + "/" + StagingName; }

@@ -529,6 +529,44 @@ TEST_F(Conversion, WhateverKeepsTheNewProfilesFromTheDiskTheEarlierSavesWaitAndT
     }
 }
 
+// The mark that an old folder was converted is trusted only where the profile it stands for can be played.
+TEST_F(Conversion, AnEarlierSaveIsRemovedUnconvertedOnlyWhereItsMarkedProfileCanBeRead) {
+    namespace fs = std::filesystem;
+    // What is in the profile's folder beside the mark, and whether the old save is converted again.
+    const std::tuple<const char*, std::string, bool> cases[] = {
+        {"nothing", "", true}, {"a damaged save", "{\"File created\": ", false}, {"a readable save", "", false}};
+    for (const auto& [what, save, converts] : cases) {
+        SCOPED_TRACE(what);
+        for (const char* folder : {"Quorvel_fear", "Test", "Test.unconverted"})
+            fs::remove_all(At(folder));
+        Launch();
+        if (what == std::string("a readable save"))
+            AddProfile("ada", 1);
+        else if (!save.empty())
+            Write("Quorvel_fear/ada/GameData.json", save);
+        Write("Quorvel_fear/ada/converted", "");
+        const std::string before =
+            Exists("Quorvel_fear/ada/GameData.json") ? Read("Quorvel_fear/ada/GameData.json") : "";
+        AddOld("ada", Awakening);
+        const auto old = Tree("Test/ada");
+        Launch();
+        stage.TakeErrors();
+        EXPECT_FALSE(Exists("Quorvel_fear/ada/converted"));
+        if (converts) {
+            EXPECT_EQ(Progress("ada"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+        } else {
+            EXPECT_EQ(Read("Quorvel_fear/ada/GameData.json"), before);
+        }
+        // Trusted, it stands for the old save; else the old save waits, whole, for the profile in its way to be
+        // mended or moved.
+        EXPECT_EQ(Tree("Test/ada"), converts || save.empty() ? Tree("nothing") : old);
+        EXPECT_EQ(stage.TakeWarnings().find("The earlier save 'ada' was not converted") != std::string::npos,
+                  !save.empty());
+        Saver().EmptyProfile();
+        stage.TakeWarnings();
+    }
+}
+
 TEST_F(Conversion, KilledAtAnyMomentEachEarlierSaveIsWholeInTheOldLayoutOrTheNew) {
     const char* const converted[] = {"ada", "bob", "dot", "fay"};
     const char* const kept[] = {"eve", "L\xE9on"};
