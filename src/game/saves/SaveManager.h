@@ -61,7 +61,8 @@ public:
     /// Keeps the profile, its stickers and the menus' marked objects.
     void ResetGameData();
 
-    /// Whether the cache holds the file, after copying it there if need be.
+    /// Whether the cache holds the file, after copying it there if need be. False only when nothing at all is at its
+    /// path; whatever else is there and cannot be read, a link to nothing or a folder say, throws, naming it.
     bool CanLoad();
 
     template <class T>
@@ -86,6 +87,9 @@ private:
 
     void OnValidate() override;
     void OnCreate() override;
+    /// What is at a path, a link not followed.
+    enum class Present { Nothing, LinkToNothing, Something };
+    static Present Presence(const std::string& path);
     bool CacheExists() const { return Store().IsCached(SavePath()); }
     bool CacheLoaded() const { return Store().KeyCount(SavePath()) > 0; }
     void ReadProfile();
