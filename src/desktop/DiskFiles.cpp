@@ -172,6 +172,13 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) {
 void DiskFiles::MakeFolder(const std::string& path) {
     std::error_code code;
     fs::create_directories(path, code);
+    // "File exists" would hide the likeliest cause: a link to a disk that is not there.
+    if (code == std::errc::file_exists)
+        for (fs::path at = path; at.has_relative_path(); at = at.parent_path()) {
+            std::error_code ignored;
+            if (fs::is_symlink(fs::symlink_status(at, ignored)) && !fs::exists(at, ignored))
+                throw Engine::Error("cannot create {}: {} is a symbolic link to nothing", path, at.string());
+        }
     Check(code, "create", path);
 }
 

@@ -249,6 +249,7 @@ bool SaveStore::Store(const std::string& path) {
 }
 
 void SaveStore::TellUnwritten(const std::string& what) {
+    _lastUnwritten = what;
     if (_toldUnwritten.insert(what).second)
         Log::Error("The save {} (told once, until a save is written again)", what);
 }
@@ -257,6 +258,7 @@ void SaveStore::TellWritten(const std::string& path) {
     if (!_toldUnwritten.empty())
         Log::Info("The save {} was written: saves are written again", path);
     _toldUnwritten.clear();
+    _lastUnwritten.clear();
 }
 
 bool SaveStore::StoreInNewFolder(const std::string& path, const std::string& staging) {

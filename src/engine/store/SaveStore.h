@@ -25,12 +25,17 @@ public:
     /// Writes the copy safely if it has changed. A failure is logged, leaves the old file whole and gives false.
     bool Store(const std::string& path);
     /// For a file whose folder does not exist yet: writes it in `staging` and moves that folder into place, so that
-    /// the folder appears with the file in it or not at all. A failure is logged and gives false; a `staging` that is
-    /// a symbolic link is one, and is left alone.
+    /// the folder appears with the file in it or not at all. `staging` must be in the same parent folder, so that the
+    /// move never crosses to another disk. A failure is logged and gives false; a `staging` that is a symbolic link is
+    /// one, and is left alone.
     bool StoreInNewFolder(const std::string& path, const std::string& staging);
     /// Logs that a save was not written, as "PATH was not written: WHY": once for each cause until a save is written
     /// again, which is told in one line, so that a full disk fills no log.
     void TellUnwritten(const std::string& what);
+    /// What the last save that was not written was told, or would have been; empty once a save is written again.
+    const std::string& LastUnwritten() const { return _lastUnwritten; }
+    /// Drops the copy of a file that was never written, so that the next read goes to the disk.
+    void Forget(const std::string& path) { _files.erase(path); }
     /// With everything in it, and the copies of its files.
     void DeleteFolder(const std::string& folder);
 
@@ -120,6 +125,7 @@ private:
     std::vector<SaveAdapter> _adapters;
     std::map<std::string, CachedFile> _files;
     std::set<std::string> _toldUnwritten;
+    std::string _lastUnwritten;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/host/Files.h"
 #include "engine/ui/text/Unicode.h"
+#include "game/saves/SaveManager.h"
 
 #include <optional>
 
@@ -55,7 +56,7 @@ int SceneNumber(std::string_view sceneId) {
 } // namespace
 
 bool CanNameProfile(std::string_view folder) {
-    return !Engine::Unicode::IsBlank(folder) && Engine::IsPlainName(folder);
+    return !Engine::Unicode::IsBlank(folder) && Engine::IsPlainName(folder) && folder != SaveManager::StagingName;
 }
 
 std::vector<int> StickerIndexes(std::string_view collection, int flags) {

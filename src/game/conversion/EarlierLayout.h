@@ -21,7 +21,7 @@ struct ChapterStart {
 ChapterStart ChapterReached(std::string_view sceneId, const std::function<bool(std::string_view)>& hasSticker);
 
 /// Whether an old profile's folder name can be today's profile's GUID and come back the same from the save:
-/// well-formed UTF-8, not blank, and a plain folder name.
+/// well-formed UTF-8, not blank, a plain folder name, and not the one kept for new profiles on their way in.
 bool CanNameProfile(std::string_view folder);
 
 } // namespace Quorvel::EarlierLayout

@@ -20,15 +20,22 @@ namespace {
 
 // In the folder of a converted profile whose old one could not be removed: it must not be converted again.
 constexpr const char* ConvertedMark = "converted";
-// A write that failed with less than this free failed for lack of room: an old save and its drawing take far less.
-constexpr std::uint64_t RoomToConvert = std::uint64_t{16} << 20;
 
 Engine::Files& Files() {
     return Engine::GetHost().GetFiles();
 }
 
+Engine::SaveStore& Store() {
+    return Engine::Service<Engine::SaveStore>();
+}
+
 bool Exists(const std::string& path) {
     return Files().KindOf(path) != Engine::Files::Kind::Missing;
+}
+
+/// A link to nothing included.
+bool IsAnythingAt(const std::string& path) {
+    return Files().IsLink(path) || Exists(path);
 }
 
 /// So that nothing of one child's reaches the next.
@@ -60,7 +67,7 @@ void SaveMoulinette::SearchOldSave() {
     Log::Info("<b>--- Old save system detected, starting conversion... ---</b>");
     _report = "[ Conversion report: ]\n";
     _isShelfRefused = false;
-    _isDiskFull = false;
+    _isUnwritable = false;
     const auto feedback = FeedbackHandler::Instance();
     if (feedback)
         feedback->Disable();
@@ -95,7 +102,7 @@ void SaveMoulinette::UpgradeSave() {
         if (!_accumulator.empty())
             _report += fmt::format("<b>{}</b>:\n{}\n", Printable(name), std::exchange(_accumulator, {}));
         LeaveProfile();
-        if (_isDiskFull) // the others would fail alike
+        if (_isUnwritable) // the others would fail alike
             return;
     }
     // What could not be set aside stays, and so does the folder, to be tried again at the next start.
@@ -108,10 +115,20 @@ void SaveMoulinette::UpgradeSave() {
 void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
     const std::string oldFolder = OldBasePath() + "/" + profileID;
     const std::string newFolder = Saver().ProductPath() + "/" + profileID, mark = newFolder + "/" + ConvertedMark;
-    const bool existed = Exists(newFolder);
+    const bool existed = IsAnythingAt(newFolder);
+    std::optional<bool> selected;
+    const auto select = [&] {
+        if (!selected)
+            selected = Saver().SetProfile(profileID) != nullptr;
+        return *selected;
+    };
     if (existed && Exists(mark)) {
-        Files().Remove(oldFolder);
-        return Files().Remove(mark);
+        // Trusted only where the converted profile is there to be played: else the old save is converted again.
+        if (Files().IsFile(Saver().SavePathOf(profileID)) && select()) {
+            Files().Remove(oldFolder);
+            return Files().Remove(mark);
+        }
+        Files().Remove(mark);
     }
 
     if (!EarlierLayout::CanNameProfile(profileID)) {
@@ -129,16 +146,21 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
     Profile base;
     base.Guid = profileID;
     if (existed) {
-        if (!Saver().SetProfile(profileID))
-            return GiveUp(profileID, existed);
+        if (!select()) // the old save waits until the profile in its way can be read, or is moved away
+            return Postpone(profileID, existed,
+                            fmt::format("the profile {} of that name cannot be opened", Printable(newFolder)));
         base = Saver().RequireProfile();
     }
     OldSave old(oldFolder, std::move(base), GameManager::Instance()->Stickers(),
                 [this](const std::string& line) { Report(line); });
     if (!Read(old))
         return GiveUp(profileID, existed);
-    if ((!existed && !Saver().SetProfile(profileID)) || !Write(old))
-        return IsDiskFull() ? Postpone(profileID, existed) : GiveUp(profileID, existed);
+    // Whatever keeps the new profile from the disk, it is no fault of the old save's, which waits for a start that
+    // can write.
+    if (!existed && !select())
+        return Postpone(profileID, existed, Store().LastUnwritten(), true);
+    if (const auto cause = Write(old))
+        return Postpone(profileID, existed, *cause, true);
 
     Report("Conversion is <color=green>successful</color>");
     // The old folder leaves "Test" in one step: a stop at any moment leaves it whole there, or gone.
@@ -162,22 +184,17 @@ void SaveMoulinette::GiveUp(const std::string& profileID, bool existed) {
                  Printable(place.value_or(OldBasePath() + "/" + profileID)));
 }
 
-void SaveMoulinette::Postpone(const std::string& profileID, bool existed) {
-    _isDiskFull = true;
-    Report("Conversion <color=#ffaa00>postponed</color>: the disk is full");
+void SaveMoulinette::Postpone(const std::string& profileID, bool existed, std::string cause, bool isUnwritable) {
+    if (cause.empty())
+        cause = "its profile could not be made";
+    _isUnwritable = isUnwritable;
+    Report("Conversion <color=#ffaa00>postponed</color>: " + cause);
     if (!existed)
         Saver().DeleteProfile();
-    Log::Warning("The earlier save '{}' could not be converted, since the disk of {} is full: it stays in {}, with any "
-                 "not yet converted, and is converted at the next start that has room",
-                 Printable(profileID), Printable(Engine::GetHost().dataFolder), Printable(OldBasePath()));
-}
-
-bool SaveMoulinette::IsDiskFull() {
-    try {
-        return Files().SpaceAt(Engine::GetHost().dataFolder).free < RoomToConvert;
-    } catch (const Engine::Error&) {
-        return false; // then it is no known lack of room, and the save is set aside as for any other failure
-    }
+    Log::Warning("The earlier save '{}' was not converted, since {}. It stays in {}{}, and is converted at the next "
+                 "start that can write it",
+                 Printable(profileID), cause, Printable(OldBasePath()),
+                 isUnwritable ? ", with those not yet converted" : "");
 }
 
 void SaveMoulinette::KeepAside(const std::string& name) {
@@ -193,9 +210,15 @@ bool SaveMoulinette::Read(OldSave& old) {
     return isRead;
 }
 
-bool SaveMoulinette::Write(const OldSave& old) {
-    bool isWritten = false;
-    return Guarded(this, [&] { isWritten = WriteWhole(old); }) && isWritten;
+std::optional<std::string> SaveMoulinette::Write(const OldSave& old) {
+    try {
+        if (WriteWhole(old))
+            return std::nullopt;
+        return Store().LastUnwritten(); // what kept the save from the disk, just told
+    } catch (const std::exception& failure) {
+        Log::Failure(this, failure);
+        return failure.what();
+    }
 }
 
 bool SaveMoulinette::WriteWhole(const OldSave& old) {
@@ -228,12 +251,20 @@ std::optional<std::string> SaveMoulinette::SetAside(const std::string& name) {
     const std::string shelf = OldBasePath() + ".unconverted";
     if (!CanShelve(shelf))
         return std::nullopt;
-    Files().MakeFolder(shelf);
-    std::string place = shelf + "/" + name;
-    for (int copy = 2; Exists(place) || Files().IsLink(place); ++copy)
-        place = fmt::format("{}/{}-{}", shelf, name, copy);
-    Files().Rename(OldBasePath() + "/" + name, place);
-    return place;
+    try {
+        Files().MakeFolder(shelf);
+        std::string place = shelf + "/" + name;
+        for (int copy = 2; IsAnythingAt(place); ++copy)
+            place = fmt::format("{}/{}-{}", shelf, name, copy);
+        Files().Rename(OldBasePath() + "/" + name, place);
+        return place;
+    } catch (const Engine::Error& failure) {
+        // A read-only disk, say, refuses them all alike: said once.
+        if (!std::exchange(_isShelfRefused, true))
+            Log::Error("What cannot be converted stays in {}, since it cannot be set aside: {}",
+                       Printable(OldBasePath()), failure.what());
+        return std::nullopt;
+    }
 }
 
 bool SaveMoulinette::CanShelve(const std::string& shelf) {

@@ -10,9 +10,10 @@ namespace Quorvel {
 class OldSave;
 
 /// Turns the profiles of the earlier layout into today's, once. An old folder leaves in one step, and only once its
-/// new profile is whole on the disk; one that cannot be converted is set aside whole, and so is anything else found
-/// beside them. When the disk is full, the old folders stay for the next start. Cut short at any moment, the next
-/// start finds each old profile still there to convert, or converted. Nothing is moved through a symbolic link.
+/// new profile is whole on the disk; one that cannot be read is set aside whole, and so is anything else found beside
+/// them. When a new profile cannot be written, whatever the cause, the old folders stay for the next start. Cut short
+/// at any moment, the next start finds each old profile still there to convert, or converted. Nothing is moved through
+/// a symbolic link.
 class SaveMoulinette final : public Engine::Component {
 public:
     static void Describe(Engine::Type<SaveMoulinette>& type);
@@ -34,14 +35,14 @@ private:
 
     void UpgradeSave();
     void UpgradeProfile(const std::string& profileID);
-    /// `existed`: whether today's layout had a profile of that name before.
+    /// For an old save that cannot be read. `existed`: whether today's layout had a profile of that name before.
     void GiveUp(const std::string& profileID, bool existed);
-    /// When the disk has no room: the old folder stays, to be converted at a later start, and so do those after it.
-    void Postpone(const std::string& profileID, bool existed);
-    static bool IsDiskFull();
+    /// When its new profile cannot be written, for whatever `cause`: the old folder stays, to be converted at a later
+    /// start, and, when the others would fail alike (`isUnwritable`), so do those after it.
+    void Postpone(const std::string& profileID, bool existed, std::string cause, bool isUnwritable = false);
     bool Read(OldSave& old);
-    /// Into the selected profile. False, with the failure logged, when it is not on the disk whole.
-    bool Write(const OldSave& old);
+    /// Into the selected profile. What kept it from the disk whole, logged, or none.
+    std::optional<std::string> Write(const OldSave& old);
     bool WriteWhole(const OldSave& old);
     void InjectGameData(const ChapterData::ChapterInfo& chapter);
     void Report(const std::string& element);
@@ -49,7 +50,7 @@ private:
     Engine::Ref<ChapterData> _chapterData;
     std::string _report, _accumulator;
     bool _isShelfRefused = false;
-    bool _isDiskFull = false;
+    bool _isUnwritable = false;
 };
 
 } // namespace Quorvel

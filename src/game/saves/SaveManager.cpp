@@ -71,12 +71,24 @@ std::string SaveManager::ProductPath() const {
 bool SaveManager::CanLoad() {
     if (CacheExists())
         return true;
-    if (!Engine::GetHost().GetFiles().IsFile(SavePath())) {
-        Log::Warning("Unable to load data from cache at '{}'", SavePath());
+    const std::string path = SavePath();
+    const Present present = Presence(path);
+    if (present == Present::Nothing) {
+        Log::Warning("Unable to load data from cache at '{}'", path);
         return false;
     }
-    Store().CacheFile(SavePath());
+    if (present == Present::LinkToNothing) // a save on a disk that is not there yet, say: it is left for when it is
+        throw Engine::Error("cannot read {}: it is a symbolic link to nothing", Printable(path));
+    Store().CacheFile(path); // which refuses, naming it, a folder, a FIFO or anything else that is no save
     return true;
+}
+
+SaveManager::Present SaveManager::Presence(const std::string& path) {
+    Engine::Files& files = Engine::GetHost().GetFiles();
+    const bool isLink = files.IsLink(path);
+    if (files.KindOf(path) != Engine::Files::Kind::Missing)
+        return Present::Something;
+    return isLink ? Present::LinkToNothing : Present::Nothing;
 }
 
 Profile* SaveManager::SetProfile(const std::string& profileGuid) {
@@ -97,6 +109,10 @@ Profile* SaveManager::Select(const std::string& profileGuid, const Avatar* avata
     }
     if (!IsBlank(guid) && !Engine::IsPlainName(guid)) {
         Log::Error("'{}' cannot be a profile: it is not a plain folder name", Printable(guid));
+        return nullptr;
+    }
+    if (guid == StagingName) {
+        Log::Error("'{}' cannot be a profile: that name is kept for new profiles on their way in", guid);
         return nullptr;
     }
     if (!IsBlank(guid) && IsLinked(ProductPath() + "/" + guid)) {
@@ -142,16 +158,25 @@ void SaveManager::ReadProfile() {
 }
 
 bool SaveManager::CreateSave(const Profile& profile) {
-    if (Engine::GetHost().GetFiles().IsFile(SavePath())) {
+    if (Presence(SavePath()) != Present::Nothing) {
         Log::Warning("You tried to create a new save on an existing one at {}", SavePath());
         return false;
     }
     SaveToCache(CreationKey, Engine::GetHost().LocalTime());
     SaveToCache(Profile::FormatID(profile.Guid), profile);
-    if (Engine::GetHost().GetFiles().KindOf(DirectoryPath()) != Engine::Files::Kind::Missing)
-        return SaveToFile();
-    // The folder appears with its save in it, or not at all: an empty one would be listed as a nameless child.
-    return Store().StoreInNewFolder(SavePath(), StagingPath());
+    bool isWritten = false;
+    try {
+        // The folder appears with its save in it, or not at all: an empty one would be listed as a nameless child.
+        isWritten = Engine::GetHost().GetFiles().KindOf(DirectoryPath()) != Engine::Files::Kind::Missing
+                        ? SaveToFile()
+                        : Store().StoreInNewFolder(SavePath(), StagingPath());
+    } catch (const Engine::Error&) {
+        Store().Forget(SavePath());
+        throw;
+    }
+    if (!isWritten) // so that a later try starts afresh, rather than from a copy that is on no disk
+        Store().Forget(SavePath());
+    return isWritten;
 }
 
 void SaveManager::Deselect() {
@@ -176,16 +201,25 @@ void SaveManager::DeleteProfile() {
 std::vector<Profile> SaveManager::Profiles() {
     Engine::Files& files = Engine::GetHost().GetFiles();
     std::vector<Profile> profiles;
-    if (!files.IsFolder(ProductPath()))
+    if (!files.IsFolder(ProductPath())) {
+        if (Presence(ProductPath()) != Present::Nothing)
+            Log::Warning("{} is no folder, so no profile can be found in it", Printable(ProductPath()));
         return profiles;
+    }
     const std::string remembered = _profileGuid;
     for (const std::string& name : files.List(ProductPath()))
         Engine::Guarded(this, [&] {
-            if (IsLinked(ProductPath() + "/" + name))
-                return Log::Warning("{} is a symbolic link, and is no profile", Printable(ProductPath() + "/" + name));
-            if (!IsBlank(name) && files.IsFolder(ProductPath() + "/" + name))
-                if (const Profile* profile = SetProfile(name))
-                    profiles.push_back(*profile);
+            const std::string folder = ProductPath() + "/" + name;
+            if (name == StagingName)
+                return;
+            if (IsLinked(folder))
+                return Log::Warning("{} is a symbolic link, and is no profile", Printable(folder));
+            if (IsBlank(name))
+                return;
+            if (!files.IsFolder(folder))
+                return Log::Warning("{} is no folder, and is no profile", Printable(folder));
+            if (const Profile* profile = SetProfile(name))
+                profiles.push_back(*profile);
         });
     if (remembered.empty())
         EmptyProfile();

@@ -15,6 +15,8 @@ namespace Quorvel {
 class SaveManager final : public Engine::Component {
 public:
     static constexpr const char* SaveExtension = ".json";
+    /// The folder inside the product's where a new profile is made: never a profile itself.
+    static constexpr const char* StagingName = ".new";
 
     static void Describe(Engine::Type<SaveManager>& type);
 
@@ -26,9 +28,13 @@ public:
     Profile& RequireProfile();
     std::string ProductPath() const;
     std::string DirectoryPath() const { return ProductPath() + "/" + _profileGuid; }
-    std::string SavePath() const { return DirectoryPath() + "/" + _fileName + SaveExtension; }
-    /// Where a new profile's folder is made, with its save, before it is moved into place.
-    std::string StagingPath() const { return ProductPath() + ".new"; }
+    std::string SavePath() const { return SavePathOf(_profileGuid); }
+    std::string SavePathOf(const std::string& profileGuid) const {
+        return ProductPath() + "/" + profileGuid + "/" + _fileName + SaveExtension;
+    }
+    /// Where a new profile's folder is made, with its save, before it is moved into place: beside the profiles, so on
+    /// their disk, wherever a link takes them.
+    std::string StagingPath() const { return ProductPath() + "/" + StagingName; }
     /// Throws, naming the file, unless a file of the current profile may be written now: its folder must still be
     /// there, since it appears only with its save in it, and must not have become a symbolic link.
     void CheckWritable(const std::string& file) const;
@@ -55,7 +61,8 @@ public:
     /// Keeps the profile, its stickers and the menus' marked objects.
     void ResetGameData();
 
-    /// Whether the cache holds the file, after copying it there if need be.
+    /// Whether the cache holds the file, after copying it there if need be. False only when nothing at all is at its
+    /// path; whatever else is there and cannot be read, a link to nothing or a folder say, throws, naming it.
     bool CanLoad();
 
     template <class T>
@@ -80,6 +87,9 @@ private:
 
     void OnValidate() override;
     void OnCreate() override;
+    /// What is at a path, a link not followed.
+    enum class Present { Nothing, LinkToNothing, Something };
+    static Present Presence(const std::string& path);
     bool CacheExists() const { return Store().IsCached(SavePath()); }
     bool CacheLoaded() const { return Store().KeyCount(SavePath()) > 0; }
     void ReadProfile();

@@ -2,9 +2,12 @@
 
 #include "game/GameManager.h"
 #include "game/conversion/EarlierLayout.h"
+#include "game/minigames/drawing/ImageSaver.h"
 #include "support/MenusTest.h"
+#include "support/OtherDisk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +16,8 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -244,8 +249,9 @@ TEST_F(Conversion, OnAFullDiskTheEarlierSavesWaitInTheirFolderForAStartWithRoom)
         stage.Files().isFull = false;
         stage.Files().space.reset();
         const std::string warnings = stage.TakeWarnings();
-        EXPECT_THAT(warnings, HasSubstr("The earlier save 'ada' could not be converted, since the disk of " +
-                                        stage.DataFolder() + " is full: it stays in " + At("Test")));
+        EXPECT_THAT(warnings, testing::ContainsRegex("The earlier save 'ada' was not converted, since [^\n]*: No "
+                                                     "space left on device. It stays in " +
+                                                     At("Test")));
         EXPECT_THAT(warnings, testing::Not(HasSubstr("is kept as")));
         EXPECT_EQ(Tree("Test"), old);
         EXPECT_FALSE(Exists("Test.unconverted") || Exists("Quorvel_fear/ada") || Exists("Quorvel_fear/cyd"));
@@ -357,15 +363,15 @@ TEST_F(Conversion, ALinkAmongItsOwnFoldersOrAShelfInTheWayMovesNothingAndSaysSoO
     // What stands in the way, and whether an old save that can be converted still is.
     const std::tuple<const char*, bool, bool> cases[] = {{"Test", true, false},
                                                          {"Test.discarded", true, false},
-                                                         {"Quorvel_fear.new", true, false},
+                                                         {"Quorvel_fear/.new", true, false},
                                                          {"Test.unconverted", true, true},
                                                          {"Test.unconverted", false, true}};
     for (const auto& [obstacle, isLink, converts] : cases) {
         SCOPED_TRACE(obstacle);
         for (const char* folder : {"Quorvel_fear", "Test", "Test.unconverted", "Test.discarded", "outside"})
             fs::remove_all(At(folder));
-        fs::remove(At("Quorvel_fear.new"));
         Write("outside/keep", "kept");
+        fs::create_directories(fs::path(At(obstacle)).parent_path());
         if (isLink)
             fs::create_directory_symlink(At("outside"), At(obstacle));
         else
@@ -396,6 +402,168 @@ TEST_F(Conversion, ALinkAmongItsOwnFoldersOrAShelfInTheWayMovesNothingAndSaysSoO
         EXPECT_FALSE(Exists("Test"));
         EXPECT_EQ(Tree("Test.unconverted/eve"), eve);
         EXPECT_TRUE(Exists("Quorvel_fear/ada"));
+    }
+}
+
+// A second drive or a synced folder often holds the saves, through a link to it.
+TEST_F(Conversion, WithTheSavesOnAnotherDiskConversionNewProfilesSavesAndDrawingsAllWork) {
+    namespace fs = std::filesystem;
+    const Testing::OtherDisk disk;
+    if (!disk.IsMounted())
+        GTEST_SKIP() << disk.Why();
+    const std::string data = stage.DataFolder(), home = fs::path(data).parent_path();
+    const auto deviceOf = [](const std::string& path) {
+        struct stat status {};
+        EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+        return status.st_dev;
+    };
+    // The folder that is a link to the other disk, and the data folder then.
+    const std::pair<std::string, std::string> links[] = {
+        {data + "/Quorvel_fear", data}, {data, data}, {home + "/share", home + "/share/quorvel"}};
+    int round = 0;
+    for (const auto& [link, dataFolder] : links) {
+        SCOPED_TRACE(link);
+        const std::string target = fmt::format("{}/{}", disk.Path(), ++round);
+        fs::remove_all(data);
+        fs::create_directories(target);
+        fs::create_directories(fs::path(link).parent_path());
+        fs::create_directory_symlink(target, link);
+        stage.GetHost().dataFolder = dataFolder;
+        AddOld("ada", Awakening);
+        Write("Test/ada/Drawings/1-4-EmotionDrawing.png", "her picture");
+        Launch();
+        EXPECT_EQ(stage.TakeErrors(), "");
+        EXPECT_FALSE(Exists("Test"));
+        EXPECT_EQ(Read("Quorvel_fear/ada/Drawing.png"), "her picture");
+        EXPECT_EQ(Progress("ada"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+
+        ASSERT_NE(Saver().CreateProfile({"zoé"}), nullptr);
+        EXPECT_EQ(stage.TakeErrors(), "");
+        const std::string zoe = Saver().ProfileGuid();
+        GameManager::Instance()->LoadProfile();
+        Obtain(2);
+        EXPECT_TRUE(Saver().SaveToFile());
+        {
+            Engine::Texture drawing(4, 4); // gone before the next run
+            Pravik::Persistence::SaveRework::ImageSaver().SaveImage(drawing, "Drawing.png");
+        }
+        EXPECT_EQ(deviceOf(Saver().DirectoryPath() + "/Drawing.png"), deviceOf(disk.Path()));
+        EXPECT_THAT(stage.Files().List(Saver().DirectoryPath()), ElementsAre("Drawing.png", "GameData.json"));
+        EXPECT_THAT(stage.Files().List(Saver().ProductPath()), testing::UnorderedElementsAre("ada", zoe));
+
+        Launch();
+        const std::vector<Profile> profiles = Saver().Profiles();
+        ASSERT_EQ(profiles.size(), 2U);
+        Progress(zoe);
+        EXPECT_EQ(Saver().CurrentProfile()->Avatar.Name, "zoé");
+        EXPECT_EQ(Stickers().size(), 2U);
+        Saver().EmptyProfile();
+        stage.TakeWarnings();
+    }
+    fs::remove(home + "/share");
+    stage.GetHost().dataFolder = data;
+}
+
+// Only an earlier save that cannot be read is set aside: one whose new profile cannot be written waits in its folder.
+TEST_F(Conversion, WhateverKeepsTheNewProfilesFromTheDiskTheEarlierSavesWaitAndTheCauseIsToldOnce) {
+    namespace fs = std::filesystem;
+    Testing::OtherDisk disk;
+    if (!disk.IsMounted())
+        GTEST_SKIP() << disk.Why();
+    const std::string data = stage.DataFolder();
+    enum Obstacle { ReadOnly, Full, Gone };
+    // The folder that is a link to the other disk, what keeps it from being written, and what the warning says.
+    const std::tuple<std::string, Obstacle, const char*> cases[] = {
+        {"Quorvel_fear", ReadOnly, "Read-only file system"},
+        {"", ReadOnly, "Read-only file system"}, // the whole data folder
+        {"Quorvel_fear", Full, "No space left on device"},
+        {"Quorvel_fear", Gone, "Quorvel_fear is a symbolic link to nothing"}, // its disk is not there
+    };
+    int round = 0;
+    for (const auto& [linked, obstacle, cause] : cases) {
+        SCOPED_TRACE(linked + cause);
+        const std::string target = fmt::format("{}/{}", disk.Path(), ++round);
+        fs::remove_all(data);
+        fs::create_directories(target);
+        fs::create_directories(linked.empty() ? fs::path(data).parent_path() : fs::path(data));
+        fs::create_directory_symlink(obstacle == Gone ? target + "/elsewhere" : target,
+                                     linked.empty() ? data : At(linked));
+        AddOld("ann", Awakening, {{"Avatar", ""}}); // damaged: it cannot be converted
+        AddOld("bob", Cactus);
+        AddOld("cyd", Salmon);
+        const auto old = Tree("Test");
+        disk.SetReadOnly(obstacle == ReadOnly);
+        disk.Fill(obstacle == Full);
+
+        for (int start = 0; start < 2; ++start) {
+            Launch();
+            const std::string warnings = stage.TakeWarnings(), errors = stage.TakeErrors();
+            EXPECT_THAT(warnings, testing::ContainsRegex("The earlier save 'bob' was not converted, since [^\n]*" +
+                                                         std::string(cause) + "\\. It stays in " + At("Test")));
+            EXPECT_THAT(warnings, testing::Not(HasSubstr("'cyd'")));
+            for (const char* name : {"bob", "cyd"})
+                EXPECT_TRUE(std::all_of(old.begin(), old.end(), [&](const auto& file) {
+                    return !file.first.starts_with(std::string(name) + "/") ||
+                           Read("Test/" + file.first) == file.second;
+                })) << name;
+            EXPECT_EQ(Exists("Test/ann"), linked.empty()); // set aside where it can be
+            std::istringstream lines(errors);
+            std::set<std::string> told;
+            for (std::string line; std::getline(lines, line);)
+                EXPECT_TRUE(told.insert(line).second) << "told twice: " << line;
+            EXPECT_FALSE(Exists("Quorvel_fear/bob") || Exists("Quorvel_fear/cyd"));
+        }
+
+        disk.SetReadOnly(false);
+        disk.Fill(false);
+        if (obstacle == Gone)
+            fs::create_directory(target + "/elsewhere");
+        Launch();
+        EXPECT_EQ(stage.TakeErrors(), "");
+        EXPECT_FALSE(Exists("Test"));
+        EXPECT_TRUE(Exists("Test.unconverted/ann/profile.json"));
+        EXPECT_THAT(Progress("bob"), HasSubstr("scenes/"));
+        EXPECT_THAT(Progress("cyd"), HasSubstr("scenes/"));
+        Saver().EmptyProfile();
+        stage.TakeWarnings();
+    }
+}
+
+// The mark that an old folder was converted is trusted only where the profile it stands for can be played.
+TEST_F(Conversion, AnEarlierSaveIsRemovedUnconvertedOnlyWhereItsMarkedProfileCanBeRead) {
+    namespace fs = std::filesystem;
+    // What is in the profile's folder beside the mark, and whether the old save is converted again.
+    const std::tuple<const char*, std::string, bool> cases[] = {
+        {"nothing", "", true}, {"a damaged save", "{\"File created\": ", false}, {"a readable save", "", false}};
+    for (const auto& [what, save, converts] : cases) {
+        SCOPED_TRACE(what);
+        for (const char* folder : {"Quorvel_fear", "Test", "Test.unconverted"})
+            fs::remove_all(At(folder));
+        Launch();
+        if (what == std::string("a readable save"))
+            AddProfile("ada", 1);
+        else if (!save.empty())
+            Write("Quorvel_fear/ada/GameData.json", save);
+        Write("Quorvel_fear/ada/converted", "");
+        const std::string before =
+            Exists("Quorvel_fear/ada/GameData.json") ? Read("Quorvel_fear/ada/GameData.json") : "";
+        AddOld("ada", Awakening);
+        const auto old = Tree("Test/ada");
+        Launch();
+        stage.TakeErrors();
+        EXPECT_FALSE(Exists("Quorvel_fear/ada/converted"));
+        if (converts) {
+            EXPECT_EQ(Progress("ada"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+        } else {
+            EXPECT_EQ(Read("Quorvel_fear/ada/GameData.json"), before);
+        }
+        // Trusted, it stands for the old save; else the old save waits, whole, for the profile in its way to be
+        // mended or moved.
+        EXPECT_EQ(Tree("Test/ada"), converts || save.empty() ? Tree("nothing") : old);
+        EXPECT_EQ(stage.TakeWarnings().find("The earlier save 'ada' was not converted") != std::string::npos,
+                  !save.empty());
+        Saver().EmptyProfile();
+        stage.TakeWarnings();
     }
 }
 

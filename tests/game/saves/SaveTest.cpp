@@ -463,6 +463,77 @@ TEST_F(Saves, AnOddFileWhereASaveShouldBeCostsOnlyItsProfileAndIsNamed) {
 }
 
 // On a full disk, every interaction tries to save: each cause is told once, until a save is written again.
+// A save that is there but cannot be read, a link to a disk not mounted yet say, is never replaced by a blank one.
+TEST_F(Saves, OnlyWhereNothingIsAtASavesPathIsANewSaveMadeThere) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const std::string& path)>> odd[] = {
+        {"unmounted", [](const std::string& path) { fs::create_symlink(path + ".elsewhere", path); }},
+        {"folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    };
+    Play("ann");
+    for (const auto& [name, make] : odd) {
+        SCOPED_TRACE(name);
+        Play(name);
+        stage.Run("quit");
+        const std::string path = PathOf(name), kept = FileOf(name);
+        fs::rename(path, path + ".kept");
+        make(path);
+        const fs::file_type type = fs::symlink_status(path).type();
+
+        for (int look = 0; look < 2; ++look) {
+            Play("ann");
+            stage.TakeInfos();
+            EXPECT_EQ(Listed(), "ann ");
+            EXPECT_EQ(stage.Get<SaveManager>().SetProfile(name), nullptr);
+            EXPECT_THAT(stage.TakeInfos(), testing::Not(HasSubstr("New save created automatically")));
+            EXPECT_THAT(stage.TakeErrors(), testing::MatchesRegex("([^\n]*cannot read " + path + ": [^\n]*\n){2}"));
+            EXPECT_EQ(fs::symlink_status(path).type(), type);
+        }
+        if (type == fs::file_type::symlink) { // its disk is back
+            fs::rename(path + ".kept", path + ".elsewhere");
+            Play("ann");
+            EXPECT_EQ(Listed(), fmt::format("ann {} ", name));
+            EXPECT_EQ(stage.Files().Read(path), kept);
+            EXPECT_TRUE(fs::is_symlink(path));
+        }
+        fs::remove_all(fs::path(path).parent_path());
+    }
+}
+
+// What stands where a profile's folder, or the folder of them all, should be is named, not passed over in silence.
+TEST_F(Saves, AnEntryThatIsNoFolderWhereProfilesShouldBeIsNamedOnce) {
+    namespace fs = std::filesystem;
+    const std::string product = stage.DataFolder() + "/Quorvel_fear";
+    Play("ann");
+    stage.Run("quit");
+    std::ofstream{product + "/note"} << "for ann";
+    ASSERT_EQ(mkfifo((product + "/pipe").c_str(), 0600), 0);
+    fs::create_directory(product + "/.new"); // left by a new profile that was cut short
+    Play("ann");
+    stage.TakeWarnings();
+    EXPECT_EQ(Listed(), "ann ");
+    EXPECT_EQ(stage.TakeWarnings(), product + "/note is no folder, and is no profile\n" + product +
+                                        "/pipe is no folder, and is no profile\n");
+    EXPECT_EQ(stage.TakeErrors(), "");
+    EXPECT_EQ(stage.Get<SaveManager>().SetProfile(".new"), nullptr);
+    stage.TakeErrors();
+
+    stage.Run("quit");
+    for (const bool isPipe : {false, true}) {
+        fs::remove_all(product);
+        if (isPipe)
+            ASSERT_EQ(mkfifo(product.c_str(), 0600), 0);
+        else
+            std::ofstream{product} << "saves";
+        stage.Restart();
+        stage.Start();
+        EXPECT_EQ(Listed(), "");
+        EXPECT_EQ(stage.TakeWarnings(), product + " is no folder, so no profile can be found in it\n");
+        EXPECT_EQ(stage.TakeErrors(), "");
+    }
+}
+
 TEST_F(Saves, AFullDiskIsToldOnceForEachCauseAndTheNextWrittenSaveInOneLine) {
     Play("ann");
     stage.TakeInfos();
