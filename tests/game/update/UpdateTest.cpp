@@ -18,6 +18,12 @@ using testing::Not;
 
 constexpr const char* RecordPath = "/quorvel1/currentVersion.json";
 
+/// The script, and comments after it up to the size.
+std::string Padded(std::string script, std::size_t size) {
+    script.resize(std::max(size, script.size()), '#');
+    return script;
+}
+
 TEST(Launcher, WithoutAnAddressItIsGoneBeforeTheFirstPicture) {
     Testing::Stage stage(Testing::Stage::Bundled);
     ASSERT_TRUE(stage.StartIn({}));
@@ -108,8 +114,8 @@ protected:
     Testing::UpdateServer server;
     Testing::Stage stage{Testing::Stage::Bundled};
     const std::string cache = stage.GetHost().cacheFolder, installed = cache + ".installed";
-    const std::string installer =
-        server.Signed("#!/bin/sh\n: >'" + installed + "'\nexit\n" + std::string(200'000, '#'));
+    /// Of one size whatever the temporary folder's path, so that the half that a held reply sends is half exactly.
+    const std::string installer = server.Signed(Padded("#!/bin/sh\n: >'" + installed + "'\nexit\n", 200'000));
 };
 
 TEST_F(Update, TheWholeRoadRunsInBothLanguagesWhateverProxyIsSet) {
