@@ -218,7 +218,8 @@ void Program::Start(const std::vector<std::string>& withheld) const {
     posix_spawn_file_actions_adddup2(&actions, _descriptor, Inherited); // which also keeps it open across exec
     posix_spawn_file_actions_addclosefrom_np(&actions, Inherited + 1);
 
-    std::string name = _path;
+    // Named by the descriptor too, so that a program that reads itself through its name reads what was checked.
+    std::string name = self;
     char* const arguments[] = {name.data(), nullptr};
     const int problem = posix_spawn(nullptr, self.c_str(), &actions, &attributes, arguments, variables.data());
     posix_spawn_file_actions_destroy(&actions);

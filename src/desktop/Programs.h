@@ -30,7 +30,9 @@ public:
 
     bool IsSignedBy(std::string_view publicKey) const;
     /// Runs the copy in a session of its own, with the environment less every variable whose name begins with one of
-    /// `withheld`. Throws when it cannot be started, saying so when the system forbids it.
+    /// `withheld`. Its name, `argv[0]`, leads to the copy through a descriptor that it keeps open: a program that
+    /// reads itself by its name reads what was checked. Throws when it cannot be started, saying so when the system
+    /// forbids it.
     void Start(const std::vector<std::string>& withheld) const;
 
 private:

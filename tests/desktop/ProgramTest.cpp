@@ -58,6 +58,24 @@ TEST(SignedProgram, WhatRunsIsWhatWasCheckedWhateverBecomesOfTheFile) {
     }
 }
 
+/// A program that reads itself by its name, as a self-extracting installer reads its payload, reads the checked copy,
+/// not what has since taken the file's place.
+TEST(SignedProgram, AProgramThatReadsItselfByItsNameReadsWhatWasChecked) {
+    const Desktop::TemporaryFolder folder;
+    Desktop::DiskFiles files;
+    const std::string path = folder.Path() + "/installer", report = folder.Path() + "/read";
+    const std::string program = files.Read(SELF_READER);
+    files.Write(path, program);
+    const Desktop::Program checked(path);
+    files.Write(path, "forged");
+    setenv("READ_SELF_TO", report.c_str(), 1);
+    checked.Start({});
+    unsetenv("READ_SELF_TO");
+    for (int i = 0; i < 3000 && !std::filesystem::exists(report); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(files.Read(report) == program) << "it read " << std::filesystem::file_size(report) << " bytes";
+}
+
 /// On a disk mounted noexec, nothing is copied, and the error says what the system forbids.
 TEST(SignedProgram, ASystemThatForbidsRunningItIsNamed) {
     constexpr int Named = 0, Unnamed = 1, CannotMount = 2;
