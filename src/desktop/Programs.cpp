@@ -91,6 +91,15 @@ int OpenRegularFile(const std::string& path) {
     return file;
 }
 
+/// Why the system refused, where the reason that `errno` holds would mislead.
+std::string Reason(int problem) {
+    if (problem == EPERM)
+        return "its disk does not keep file permissions";
+    if (problem == ENOENT && access("/proc/self/fd", F_OK) != 0)
+        return "the system has no /proc, through which a program is copied and started";
+    return std::strerror(problem);
+}
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
@@ -133,10 +142,12 @@ int ReadOnlyCopy(int file, std::size_t size, const std::string& path) {
             Check(count >= 0 || errno == EINTR, "copy", path);
             size -= static_cast<std::size_t>(std::max<ssize_t>(count, 0));
         }
-        Check(fchmod(copy, S_IRUSR | S_IXUSR) == 0, "copy", path);
+        if (fchmod(copy, S_IRUSR | S_IXUSR) != 0)
+            throw Engine::Error("cannot copy {}: {}", path, Reason(errno));
         // Opened anew, through the descriptor, to read only: a program is not run while anything may write to it.
         reading = open(fmt::format("/proc/self/fd/{}", copy).c_str(), O_RDONLY | O_CLOEXEC);
-        Check(reading >= 0, "copy", path);
+        if (reading < 0)
+            throw Engine::Error("cannot copy {}: {}", path, Reason(errno));
     } catch (...) {
         close(copy);
         throw;
@@ -227,7 +238,7 @@ void Program::Start(const std::vector<std::string>& withheld) const {
     if (problem == EACCES || problem == EPERM) // as a policy of the system or a mount that is noexec would have it
         throw Engine::Error("the system forbids running {}: {}", _path, std::strerror(problem));
     if (problem)
-        throw Engine::Error("cannot start {}: {}", _path, std::strerror(problem));
+        throw Engine::Error("cannot start {}: {}", _path, Reason(problem));
 }
 
 } // namespace Desktop

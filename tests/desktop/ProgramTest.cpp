@@ -9,10 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -76,37 +79,45 @@ TEST(SignedProgram, AProgramThatReadsItselfByItsNameReadsWhatWasChecked) {
     EXPECT_TRUE(files.Read(report) == program) << "it read " << std::filesystem::file_size(report) << " bytes";
 }
 
-/// On a disk mounted noexec, nothing is copied, and the error says what the system forbids.
-TEST(SignedProgram, ASystemThatForbidsRunningItIsNamed) {
+/// Where the system forbids running it, or lacks what the copy is made through, nothing is copied and the error says
+/// which; each in mounts of its own.
+TEST(SignedProgram, ASystemThatCannotRunItIsNamed) {
     constexpr int Named = 0, Unnamed = 1, CannotMount = 2;
     const Desktop::TemporaryFolder folder;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // In mounts of its own; where only root may have them, as the root of users of its own.
-        if ((unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", folder.Path().c_str(), "tmpfs", MS_NOEXEC, "mode=700") != 0)
-            _exit(CannotMount);
-        const std::string path = folder.Path() + "/installer";
-        Desktop::DiskFiles().Write(path, "#!/bin/sh\nexit\n");
-        try {
-            const Desktop::Program program(path);
-        } catch (const Engine::Error& failure) {
-            const std::string text = failure.what();
-            _exit(text.find("the system lets no program run from") != std::string::npos &&
-                          text.find("noexec") != std::string::npos
-                      ? Named
-                      : Unnamed);
+    const std::string path = folder.Path() + "/installer";
+    const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
+        {"noexec", nullptr, {"the system lets no program run from", "noexec"}},
+        {"no /proc", "/proc", {"cannot copy " + path + ": the system has no /proc"}}};
+    for (const auto& [name, hidden, told] : cases) {
+        SCOPED_TRACE(name);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Where only root may have mounts of its own, as the root of users of its own.
+            const char* onto = hidden ? hidden : folder.Path().c_str();
+            if ((unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ||
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("tmpfs", onto, "tmpfs", hidden ? 0 : MS_NOEXEC, "mode=700") != 0)
+                _exit(CannotMount);
+            Desktop::DiskFiles().Write(path, "#!/bin/sh\nexit\n");
+            try {
+                const Desktop::Program program(path);
+            } catch (const Engine::Error& failure) {
+                const std::string text = failure.what();
+                _exit(std::all_of(told.begin(), told.end(),
+                                  [&](const std::string& part) { return text.find(part) != std::string::npos; })
+                          ? Named
+                          : Unnamed);
+            }
+            _exit(Unnamed);
         }
-        _exit(Unnamed);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == CannotMount)
+            GTEST_SKIP() << "this system lets no test mount a disk";
+        EXPECT_EQ(WEXITSTATUS(status), Named);
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == CannotMount)
-        GTEST_SKIP() << "this system lets no test mount a disk";
-    EXPECT_EQ(WEXITSTATUS(status), Named);
 }
 
 } // namespace

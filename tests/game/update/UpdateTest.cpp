@@ -335,6 +335,19 @@ TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
 }
 
+/// Wherever it leads, a link could lead where another can write; it is refused, and said to be a link.
+TEST_F(Update, ACacheFolderThatIsALinkIsRefusedAsOne) {
+    const std::string elsewhere = stage.DataFolder() + "/elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_symlink(elsewhere, cache);
+    Download();
+    Await("Unavailable");
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("cannot use " + cache + ": it is a symbolic link, not a folder"));
+    EXPECT_THAT(server.TakeRequests(), Not(HasSubstr("/mac")));
+    EXPECT_THAT(stage.Files().ListTree(elsewhere), testing::IsEmpty());
+    JustPlayFrom("Unavailable");
+}
+
 TEST_F(Update, ADownloadThatOverrunsItsLimitOrStallsFails) {
     const std::string limit = std::to_string(installer.size() - 1), enough = std::to_string(installer.size());
     // The last, a limit that cannot be read, is reported and the authored limit holds.
