@@ -176,6 +176,7 @@ TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
         {{Record("ProductName", {})}, "not a version record"},
         {{Record("SimpleVersion", "5")}, "not a version record"},
         {{Record(), 200, Reply::Cut}, "remaining"},
+        {{Record(), 206}, "the reply from 127.0.0.1 is partial (206 Partial Content), which was not asked for"},
         {{Record(), 200, Reply::UnframedCut}, "cut short"},
         {{std::string(2 << 20, ' ')}, "too long"},
         {{Record(), 200, Reply::Padded}, "the reply from 127.0.0.1 has a header too long"},
@@ -240,10 +241,12 @@ TEST_F(Update, TheKeyFollowsARedirectOnlyOnItsOwnHost) {
 
 TEST_F(Update, AFailedDownloadLeavesNoFileAndAWayToPlay) {
     server.Serve("/cut", {installer, 200, Reply::Cut});
+    server.Serve("/part", {installer, 206});
     const std::tuple<std::string, int, const char*> cases[] = {
         {Record("MacFileName", "../../x"), -1, "not a plain file name"},
         {Record("MacOSURL", "file:///bin/sh"), -1, "not an HTTPS address"},
         {Record("MacOSURL", server.Url("/cut")), -1, "remaining"},
+        {Record("MacOSURL", server.Url("/part")), -1, "is partial (206 Partial Content)"},
         {Record("MacOSURL", server.Url("/missing")), -1, "404. Nothing here"},
         {Record(), 0, "the disk failed"}};
     for (const auto& [record, failAfter, reported] : cases) {
