@@ -129,11 +129,7 @@ int UnnamedFile(const std::string& folder, const std::string& path) {
 /// are the disk's, which the system takes back when it needs them.
 int ReadOnlyCopy(int file, std::size_t size, const std::string& path) {
     const std::string folder = FolderOf(path);
-    struct statvfs disk {};
-    Check(statvfs(folder.c_str(), &disk) == 0, "examine the folder of", path);
-    if (disk.f_flag & ST_NOEXEC)
-        throw Engine::Error("the system lets no program run from {}, where {} is (its disk is mounted noexec)", folder,
-                            path);
+    CheckProgramsCanRunFrom(folder);
     const int copy = UnnamedFile(folder, path);
     int reading = -1;
     try {
@@ -157,6 +153,13 @@ int ReadOnlyCopy(int file, std::size_t size, const std::string& path) {
 }
 
 } // namespace
+
+void CheckProgramsCanRunFrom(const std::string& folder) {
+    struct statvfs disk {};
+    Check(statvfs(folder.c_str(), &disk) == 0, "examine", folder);
+    if (disk.f_flag & ST_NOEXEC)
+        throw Engine::Error("the system lets no program run from {} (its disk is mounted noexec)", folder);
+}
 
 std::string ReadPublicKey(Engine::Files& files, const std::string& keyFile) {
     constexpr std::size_t MostBytes = 1 << 16; // a PEM public key takes a few hundred

@@ -249,6 +249,7 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
     const std::string path = GetHost().cacheFolder + "/" + fileName, partial = path + PartialSuffix;
     try {
         GetHost().GetFiles().MakePrivateFolder(GetHost().cacheFolder);
+        GetHost().CheckProgramsCanRunFrom(GetHost().cacheFolder); // before the download, not after it
         RemovePartialInstallers();
     } catch (const Engine::Error& failure) {
         co_return ReportFailure(failure.what());

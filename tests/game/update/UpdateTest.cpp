@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -348,6 +350,23 @@ TEST_F(Update, ACacheFolderThatIsALinkIsRefusedAsOne) {
     EXPECT_THAT(stage.TakeErrors(), HasSubstr("cannot use " + cache + ": it is a symbolic link, not a folder"));
     EXPECT_THAT(server.TakeRequests(), Not(HasSubstr("/mac")));
     EXPECT_THAT(stage.Files().ListTree(elsewhere), testing::IsEmpty());
+    JustPlayFrom("Unavailable");
+}
+
+/// Told before a byte of the installer is fetched, not after the whole of it.
+TEST_F(Update, NoDownloadStartsWhereTheSystemWouldLetNoProgramRun) {
+    // A disk mounted noexec at the cache, in mounts of this thread's own, which need the right to make them.
+    fs::create_directories(cache);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", cache.c_str(), "tmpfs", MS_NOEXEC, "mode=700") != 0)
+        GTEST_SKIP() << "this test may not mount a disk";
+    const std::unique_ptr<const char, void (*)(const char*)> mounted(cache.c_str(),
+                                                                     [](const char* at) { umount2(at, MNT_DETACH); });
+    Download();
+    Await("Unavailable");
+    EXPECT_THAT(stage.TakeErrors(),
+                HasSubstr("the system lets no program run from " + cache + " (its disk is mounted noexec)"));
+    EXPECT_THAT(server.TakeRequests(), Not(HasSubstr("/mac")));
     JustPlayFrom("Unavailable");
 }
 
