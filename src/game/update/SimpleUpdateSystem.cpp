@@ -22,11 +22,28 @@ constexpr const char* VersionFile = "/currentVersion.json";
 constexpr double ReadingTime = 0.5; // seconds for which a message stays before the launcher goes on
 constexpr std::size_t MostRecordBytes = 1 << 20;
 constexpr const char* PartialSuffix = ".part"; // of an installer still on its way
+/// Of the copy that a start makes where the disk has no files without names: ".program-PID-N", which loses its name at
+/// once, unless the game is killed at that very moment.
+constexpr std::string_view CopyPrefix = ".program-";
 /// Every setting that the game takes from the environment begins so. The installer is given none of them.
 constexpr const char* OwnVariables = "QUORVEL_";
 constexpr std::size_t LongestMessage = 2000;
 constexpr std::size_t ShortestKey = 6;                 // a shorter one keeps no secret, and would be found in any text
 constexpr double ShortestWait = 1, LongestWait = 3600; // for the seconds that a request may take
+
+/// What a download or a start that was killed left behind.
+bool IsLeftover(std::string_view name) {
+    if (name.ends_with(PartialSuffix))
+        return true;
+    if (!name.starts_with(CopyPrefix))
+        return false;
+    name.remove_prefix(CopyPrefix.size());
+    const std::size_t dash = name.find('-');
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && isNumber(name.substr(0, dash)) && isNumber(name.substr(dash + 1));
+}
 
 /// Empty when it is not set.
 std::string FileSetting(const char* variable, const std::string& authored) {
@@ -291,7 +308,7 @@ void SimpleUpdateSystem::RemovePartialInstallers() {
         const std::string path = GetHost().cacheFolder + "/" + name;
         try {
             // A link goes itself, wherever it leads; a folder stays, with all that is in it.
-            if (name.ends_with(PartialSuffix) && (files.IsLink(path) || files.IsFile(path)))
+            if (IsLeftover(name) && (files.IsLink(path) || files.IsFile(path)))
                 files.Remove(path);
         } catch (const Engine::Error& failure) {
             Engine::Log::Warning("{}", failure.what());

@@ -58,8 +58,8 @@ private:
     /// None, and reported, when the request brought no record.
     std::optional<GameSoftwareVersion> ReadReply(const Engine::WebRequest& request);
     Engine::Routine Download(std::string url, std::string fileName);
-    /// What downloads that were killed left in the cache, of any installer; what it cannot examine or remove is only
-    /// reported.
+    /// What downloads and starts that were killed left in the cache, of any installer; what it cannot examine or
+    /// remove is only reported.
     void RemovePartialInstallers();
     void StoreInstaller(const std::string& partial, const std::string& path);
     /// The downloaded installer, once it fails the signature; only a regular file.

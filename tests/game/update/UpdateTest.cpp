@@ -325,6 +325,8 @@ TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     stage.Files().MakePrivateFolder(cache);
     for (const char* name : {"/new; game.pkg.part", "/Quorvel-1.pkg.part"})
         stage.Files().Write(cache + name, installer.substr(0, 1000));
+    // And the copy of a start that was killed before the copy lost its name.
+    stage.Files().Write(cache + "/.program-4321-0", "");
     // A link that leads to itself goes, a folder stays with what is in it, and neither fails the download.
     fs::create_symlink(cache + "/looping.part", cache + "/looping.part");
     fs::create_directory(cache + "/folder.part");
