@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -197,6 +198,36 @@ void DiskFiles::Remove(const std::string& path) {
     std::error_code code;
     fs::remove_all(path, code);
     Check(code, "remove", path);
+}
+
+namespace {
+
+class FolderLock final : public Engine::Files::Lock {
+public:
+    explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
+    ~FolderLock() override { close(_descriptor); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    const int _descriptor;
+};
+
+} // namespace
+
+std::unique_ptr<Engine::Files::Lock> DiskFiles::LockFolder(const std::string& folder) {
+    // Read-only, so that a folder that refuses writes can be locked too. The kernel drops the lock with the last
+    // descriptor of this opening, which close-on-exec keeps from every program the game starts.
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Check(descriptor >= 0, "lock", folder);
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        close(descriptor);
+        if (cause == EWOULDBLOCK)
+            return nullptr;
+        Check(std::error_code(cause, std::generic_category()), "lock", folder);
+    }
+    return std::make_unique<FolderLock>(descriptor);
 }
 
 TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "quorvel-XXXXXX") {

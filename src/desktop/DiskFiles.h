@@ -20,6 +20,7 @@ public:
     void MakeFolder(const std::string& path) override;
     void MakePrivateFolder(const std::string& path) override;
     void Remove(const std::string& path) override;
+    std::unique_ptr<Lock> LockFolder(const std::string& folder) override;
 };
 
 /// A new folder that only this user can enter, removed with this object.

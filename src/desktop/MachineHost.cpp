@@ -1,6 +1,7 @@
 #include "desktop/MachineHost.h"
 
 #include "desktop/Programs.h"
+#include "engine/core/Error.h"
 
 #include <unistd.h>
 
@@ -169,6 +170,21 @@ std::string UserFolder(const char* variable, const char* usual) {
         return fmt::format("{}/quorvel", folder);
     const char* home = std::getenv("HOME");
     return home && *home ? fmt::format("{}/{}/quorvel", home, usual) : "";
+}
+
+std::unique_ptr<Engine::Files::Lock> LockDataFolder(Engine::Files& files, const std::string& folder) {
+    try {
+        files.MakeFolder(folder);
+        return files.LockFolder(folder);
+    } catch (const Engine::Error& failure) {
+        std::fputs(FormatLogLine(Engine::LogLevel::Warning,
+                                 fmt::format("{}, so nothing keeps another copy of the game from playing on it too",
+                                             failure.what()),
+                                 isatty(STDERR_FILENO))
+                       .c_str(),
+                   stderr);
+        return std::make_unique<Engine::Files::Lock>();
+    }
 }
 
 std::string DefaultContentFolder() {

@@ -34,4 +34,9 @@ std::string UserFolder(const char* variable, const char* usual);
 /// The bundled story: beside the program, or in the source tree that it was built from.
 std::string DefaultContentFolder();
 
+/// Takes the lock that keeps every other copy of the game off the data folder, which it makes first when it is
+/// missing. Empty when another copy holds it. A folder that cannot be made or locked, as on a file system without
+/// locks, keeps no copy off: that is said in a warning on standard error, and the lock holds nothing.
+std::unique_ptr<Engine::Files::Lock> LockDataFolder(Engine::Files& files, const std::string& folder);
+
 } // namespace Desktop

@@ -67,6 +67,9 @@ Exit Play(const Desktop::Arguments& arguments) {
     Drive::ScriptedHost host;
     host.contentFolder = arguments.Get("--content", Desktop::DefaultContentFolder());
     host.dataFolder = arguments.Get("--data", scratch.Path());
+    const std::unique_ptr<Engine::Files::Lock> lock = Desktop::LockDataFolder(host.GetFiles(), host.dataFolder);
+    if (!lock)
+        throw Engine::Error("another copy of the game is already playing on {}", host.dataFolder);
     host.cacheFolder = scratch.Path() + "-cache"; // it stays, since an installer outlives the game
     host.platform = ParsePlatform(arguments.Get("--platform", "linux"));
     host.GetDisplay().drawsEveryFrame = arguments.Has("--draw");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,17 @@ public:
 
     /// The paths, from `folder`, of every file below it, sorted. None when it is missing.
     std::vector<std::string> ListTree(const std::string& folder);
+
+    /// Held until it is destroyed, or until the game ends, however it ends.
+    class Lock {
+    public:
+        virtual ~Lock() = default;
+    };
+    /// Keeps every other running game out of the folder while the lock lives: an advisory lock on the folder itself,
+    /// not on a file in it, so that it holds for a read-only folder, on another disk and through every path that leads
+    /// to the folder. No program that the game starts inherits it. Empty when another holds it, another lock of this
+    /// game included; throws, naming the folder, when it is no folder or cannot be locked.
+    virtual std::unique_ptr<Lock> LockFolder(const std::string& folder) = 0;
 };
 
 /// Whether the text names one entry of a folder, can lead nowhere else and is valid UTF-8.
