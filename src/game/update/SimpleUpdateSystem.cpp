@@ -133,6 +133,10 @@ void SimpleUpdateSystem::ReportFailure(const std::string& message) {
     _connectivityError.Raise();
 }
 
+void SimpleUpdateSystem::OnDestroy() {
+    _cacheLock.reset();
+}
+
 void SimpleUpdateSystem::OnValidate() {
     stallSeconds = std::clamp(stallSeconds, ShortestWait, LongestWait);
     checkSeconds = std::clamp(checkSeconds, ShortestWait, LongestWait);
@@ -264,11 +268,13 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
         co_return ReportFailure(fmt::format("The installer's name '{}' is not a plain file name", fileName));
     Log("Attempting download from " + url, Level::Log);
     const std::string path = GetHost().cacheFolder + "/" + fileName, partial = path + PartialSuffix;
+    if (!TakeCache())
+        co_return;
     try {
-        GetHost().GetFiles().MakePrivateFolder(GetHost().cacheFolder);
         GetHost().CheckProgramsCanRunFrom(GetHost().cacheFolder); // before the download, not after it
         RemovePartialInstallers();
     } catch (const Engine::Error& failure) {
+        _cacheLock.reset();
         co_return ReportFailure(failure.what());
     }
     // Straight to the disk as it comes, so that the memory it takes does not grow with the installer.
@@ -279,8 +285,10 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
         downloadProgress.Raise(request->progress);
         co_await Engine::NextFrame();
     }
-    if (HasError(*request))
+    if (HasError(*request)) {
+        _cacheLock.reset();
         co_return ReportFailure(request->error + request->body);
+    }
 
     Log("Downloaded file", Level::Log);
     try {
@@ -291,9 +299,32 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
         } catch (const Engine::Error&) {
             // reported below all the same; the next download replaces it
         }
+        _cacheLock.reset();
         co_return ReportFailure(failure.what());
     }
     _installerAvailable.Raise();
+}
+
+bool SimpleUpdateSystem::TakeCache() {
+    const std::string& folder = GetHost().cacheFolder;
+    Engine::Files& files = GetHost().GetFiles();
+    try {
+        files.MakePrivateFolder(folder);
+    } catch (const Engine::Error& failure) {
+        ReportFailure(failure.what());
+        return false;
+    }
+    try {
+        _cacheLock = files.LockFolder(folder);
+    } catch (const Engine::Error& failure) {
+        // As on a disk without locks: the download goes on, as it would have without them.
+        Engine::Log::Warning("{}, so nothing keeps another copy of the game from updating there too", failure.what());
+        _cacheLock = std::make_unique<Engine::Files::Lock>();
+    }
+    if (!_cacheLock)
+        ReportFailure(
+            fmt::format("Another copy of the game is updating in {}: this one leaves it to that copy", folder));
+    return _cacheLock != nullptr;
 }
 
 void SimpleUpdateSystem::RemovePartialInstallers() {

@@ -333,6 +333,7 @@ TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     stage.Files().Write(cache + "/folder.part/inside", "kept");
     Download();
     stage.Run("until SimpleUpdateTracker.downloadProgress 0.5");
+    EXPECT_EQ(stage.Files().LockFolder(cache), nullptr) << "another copy could clean the cache meanwhile";
     const std::string partial = cache + "/new; game.pkg.part";
     EXPECT_EQ(fs::file_size(partial), installer.size() / 2);
     EXPECT_EQ(fs::status(partial).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -340,6 +341,30 @@ TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     Await("Ready");
     EXPECT_EQ(stage.Files().ListTree(cache), (std::vector<std::string>{"folder.part/inside", "new; game.pkg"}));
     EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
+}
+
+/// Two copies of the game with data folders of their own may share the cache: while one updates, the other touches
+/// none of its files, and says why. A failed download leaves the cache to the next.
+TEST_F(Update, ACopyLeavesTheCacheToAnotherThatIsUpdating) {
+    stage.Files().MakePrivateFolder(cache);
+    stage.Files().Write(cache + "/Quorvel-1.pkg.part", "another copy's download");
+    {
+        const auto other = stage.Files().LockFolder(cache);
+        ASSERT_NE(other, nullptr);
+        Download();
+        Await("Unavailable");
+        EXPECT_THAT(stage.TakeErrors(), HasSubstr("Another copy of the game is updating in " + cache));
+        EXPECT_EQ(stage.Files().ListTree(cache), std::vector<std::string>{"Quorvel-1.pkg.part"});
+        EXPECT_THAT(server.TakeRequests(), Not(HasSubstr("/mac")));
+        JustPlayFrom("Unavailable");
+    }
+    server.Serve("/mac", {installer, 404});
+    Download();
+    Await("Unavailable");
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("404"));
+    EXPECT_NE(stage.Files().LockFolder(cache), nullptr);
+    JustPlayFrom("Unavailable");
+    EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
 }
 
 /// Wherever it leads, a link could lead where another can write; it is refused, and said to be a link.
