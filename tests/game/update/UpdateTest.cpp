@@ -356,6 +356,9 @@ TEST_F(Update, ACopyLeavesTheCacheToAnotherThatIsUpdating) {
         EXPECT_THAT(stage.TakeErrors(), HasSubstr("Another copy of the game is updating in " + cache));
         EXPECT_EQ(stage.Files().ListTree(cache), std::vector<std::string>{"Quorvel-1.pkg.part"});
         EXPECT_THAT(server.TakeRequests(), Not(HasSubstr("/mac")));
+        stage.Run("tap More");
+        Shoot("7-another-copy");
+        stage.Run("tap Details/View/Frame/Back");
         JustPlayFrom("Unavailable");
     }
     server.Serve("/mac", {installer, 404});
