@@ -79,6 +79,23 @@ TEST(SignedProgram, AProgramThatReadsItselfByItsNameReadsWhatWasChecked) {
     EXPECT_TRUE(files.Read(report) == program) << "it read " << std::filesystem::file_size(report) << " bytes";
 }
 
+/// Mounts of its own for this process, or else false. Where only root may have them, as the root of users of its own,
+/// to whom the user is mapped: else no file that it made could belong to anyone.
+bool HasMountsOfItsOwn() {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        for (const auto& [file, text] : {std::pair<const char*, std::string>{"/proc/self/setgroups", "deny"},
+                                         {"/proc/self/uid_map", fmt::format("0 {} 1", user)},
+                                         {"/proc/self/gid_map", fmt::format("0 {} 1", group)}})
+            if (!(std::ofstream(file) << text))
+                return false;
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
 /// Where the system forbids running it, or lacks what the copy is made through, nothing is copied and the error says
 /// which; each in mounts of its own.
 TEST(SignedProgram, ASystemThatCannotRunItIsNamed) {
@@ -93,14 +110,12 @@ TEST(SignedProgram, ASystemThatCannotRunItIsNamed) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Where only root may have mounts of its own, as the root of users of its own.
-            const char* onto = hidden ? hidden : folder.Path().c_str();
-            if ((unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ||
-                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                mount("tmpfs", onto, "tmpfs", hidden ? 0 : MS_NOEXEC, "mode=700") != 0)
-                _exit(CannotMount);
-            Desktop::DiskFiles().Write(path, "#!/bin/sh\nexit\n");
+            // Never back into the test, whatever happens here.
             try {
+                const char* onto = hidden ? hidden : folder.Path().c_str();
+                if (!HasMountsOfItsOwn() || mount("tmpfs", onto, "tmpfs", hidden ? 0 : MS_NOEXEC, "mode=700") != 0)
+                    _exit(CannotMount);
+                Desktop::DiskFiles().Write(path, "#!/bin/sh\nexit\n");
                 const Desktop::Program program(path);
             } catch (const Engine::Error& failure) {
                 const std::string text = failure.what();
@@ -108,6 +123,7 @@ TEST(SignedProgram, ASystemThatCannotRunItIsNamed) {
                                   [&](const std::string& part) { return text.find(part) != std::string::npos; })
                           ? Named
                           : Unnamed);
+            } catch (...) {
             }
             _exit(Unnamed);
         }
