@@ -95,7 +95,7 @@ int OpenRegularFile(const std::string& path) {
 std::string Reason(int problem) {
     if (problem == EPERM)
         return "its disk does not keep file permissions";
-    if (problem == ENOENT && access("/proc/self/fd", F_OK) != 0)
+    if (problem == ENOENT && access("/proc/self/fd", F_OK) != 0 && errno == ENOENT)
         return "the system has no /proc, through which a program is copied and started";
     return std::strerror(problem);
 }
