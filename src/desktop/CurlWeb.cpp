@@ -167,6 +167,11 @@ private:
 
     long Status() const { return Info<long>(CURLINFO_RESPONSE_CODE); }
     bool IsSuccess() const { return Status() / 100 == 2; }
+    /// Nothing here asks for a part: a server that sends one anyway has not sent what was asked for.
+    bool IsPartial() const { return Status() == 206; }
+    std::string PartialProblem() const {
+        return fmt::format("the reply from {} is partial (206 Partial Content), which was not asked for", _origin.host);
+    }
 
     void Begin(const std::string& url) {
         const Origin origin = _curl.OriginOf(url);
@@ -210,6 +215,10 @@ private:
         Transfer& self = *static_cast<Transfer*>(transfer);
         if (self._received + count > self._query.mostBytes)
             return 0;
+        if (self.IsPartial()) {
+            self._failure = self.PartialProblem();
+            return 0;
+        }
         try {
             if (self._query.file.empty())
                 self._body.append(bytes, count);
@@ -308,6 +317,8 @@ private:
                 throw Error("more than {} redirects", MostRedirects);
             return Begin(next);
         }
+        if (IsPartial())
+            throw Error(PartialProblem());
         // Over TLS, a connection that drops without the server's notice of closing may have been cut by anyone.
         if (IsSuccess() && IsEndedByClosing() && !_isClosedByServer)
             throw Error("the reply from {} may have been cut short: its connection dropped before the server closed it",

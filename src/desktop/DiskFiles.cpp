@@ -187,10 +187,18 @@ void DiskFiles::MakePrivateFolder(const std::string& path) {
     Check(mkdir(path.c_str(), S_IRWXU) == 0 || errno == EEXIST, "create", path);
     const OpenFile folder(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     struct stat status {};
+    if (folder.descriptor < 0 && (errno == ENOTDIR || errno == ELOOP) && lstat(path.c_str(), &status) == 0 &&
+        S_ISLNK(status.st_mode))
+        throw Engine::Error("cannot use {}: it is a symbolic link, not a folder", path);
     Check(folder.descriptor >= 0 && fstat(folder.descriptor, &status) == 0, "examine", path);
     if (status.st_uid != geteuid())
         throw Engine::Error("{} belongs to another user", path);
-    Check(fchmod(folder.descriptor, S_IRWXU) == 0, "protect", path);
+    // The owner may always change the mode; a disk that refuses it keeps none.
+    if (fchmod(folder.descriptor, S_IRWXU) != 0) {
+        if (errno == EPERM)
+            throw Engine::Error("cannot protect {}: its disk does not keep file permissions", path);
+        Check(false, "protect", path);
+    }
 }
 
 void DiskFiles::Remove(const std::string& path) {

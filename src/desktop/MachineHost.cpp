@@ -161,6 +161,10 @@ bool MachineHost::StartIfSignedBy(const std::string& program, const std::string&
     return true;
 }
 
+void MachineHost::CheckProgramsCanRunFrom(const std::string& folder) {
+    Desktop::CheckProgramsCanRunFrom(folder);
+}
+
 std::string UserFolder(const char* variable, const char* usual) {
     if (const char* folder = std::getenv(variable); folder && *folder == '/')
         return fmt::format("{}/quorvel", folder);

@@ -17,6 +17,7 @@ public:
     std::optional<std::string> Environment(const std::string& variable) override;
     bool StartIfSignedBy(const std::string& program, const std::string& keyFile,
                          const std::vector<std::string>& withheld) override;
+    void CheckProgramsCanRunFrom(const std::string& folder) override;
 
 private:
     DiskFiles _files;

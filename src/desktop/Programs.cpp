@@ -91,6 +91,15 @@ int OpenRegularFile(const std::string& path) {
     return file;
 }
 
+/// Why the system refused, where the reason that `errno` holds would mislead.
+std::string Reason(int problem) {
+    if (problem == EPERM)
+        return "its disk does not keep file permissions";
+    if (problem == ENOENT && access("/proc/self/fd", F_OK) != 0 && errno == ENOENT)
+        return "the system has no /proc, through which a program is copied and started";
+    return std::strerror(problem);
+}
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
@@ -120,11 +129,7 @@ int UnnamedFile(const std::string& folder, const std::string& path) {
 /// are the disk's, which the system takes back when it needs them.
 int ReadOnlyCopy(int file, std::size_t size, const std::string& path) {
     const std::string folder = FolderOf(path);
-    struct statvfs disk {};
-    Check(statvfs(folder.c_str(), &disk) == 0, "examine the folder of", path);
-    if (disk.f_flag & ST_NOEXEC)
-        throw Engine::Error("the system lets no program run from {}, where {} is (its disk is mounted noexec)", folder,
-                            path);
+    CheckProgramsCanRunFrom(folder);
     const int copy = UnnamedFile(folder, path);
     int reading = -1;
     try {
@@ -133,10 +138,12 @@ int ReadOnlyCopy(int file, std::size_t size, const std::string& path) {
             Check(count >= 0 || errno == EINTR, "copy", path);
             size -= static_cast<std::size_t>(std::max<ssize_t>(count, 0));
         }
-        Check(fchmod(copy, S_IRUSR | S_IXUSR) == 0, "copy", path);
+        if (fchmod(copy, S_IRUSR | S_IXUSR) != 0)
+            throw Engine::Error("cannot copy {}: {}", path, Reason(errno));
         // Opened anew, through the descriptor, to read only: a program is not run while anything may write to it.
         reading = open(fmt::format("/proc/self/fd/{}", copy).c_str(), O_RDONLY | O_CLOEXEC);
-        Check(reading >= 0, "copy", path);
+        if (reading < 0)
+            throw Engine::Error("cannot copy {}: {}", path, Reason(errno));
     } catch (...) {
         close(copy);
         throw;
@@ -146,6 +153,13 @@ int ReadOnlyCopy(int file, std::size_t size, const std::string& path) {
 }
 
 } // namespace
+
+void CheckProgramsCanRunFrom(const std::string& folder) {
+    struct statvfs disk {};
+    Check(statvfs(folder.c_str(), &disk) == 0, "examine", folder);
+    if (disk.f_flag & ST_NOEXEC)
+        throw Engine::Error("the system lets no program run from {} (its disk is mounted noexec)", folder);
+}
 
 std::string ReadPublicKey(Engine::Files& files, const std::string& keyFile) {
     constexpr std::size_t MostBytes = 1 << 16; // a PEM public key takes a few hundred
@@ -218,7 +232,8 @@ void Program::Start(const std::vector<std::string>& withheld) const {
     posix_spawn_file_actions_adddup2(&actions, _descriptor, Inherited); // which also keeps it open across exec
     posix_spawn_file_actions_addclosefrom_np(&actions, Inherited + 1);
 
-    std::string name = _path;
+    // Named by the descriptor too, so that a program that reads itself through its name reads what was checked.
+    std::string name = self;
     char* const arguments[] = {name.data(), nullptr};
     const int problem = posix_spawn(nullptr, self.c_str(), &actions, &attributes, arguments, variables.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -226,7 +241,7 @@ void Program::Start(const std::vector<std::string>& withheld) const {
     if (problem == EACCES || problem == EPERM) // as a policy of the system or a mount that is noexec would have it
         throw Engine::Error("the system forbids running {}: {}", _path, std::strerror(problem));
     if (problem)
-        throw Engine::Error("cannot start {}: {}", _path, std::strerror(problem));
+        throw Engine::Error("cannot start {}: {}", _path, Reason(problem));
 }
 
 } // namespace Desktop

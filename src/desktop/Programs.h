@@ -15,6 +15,9 @@ bool IsSigned(std::string_view program, std::string_view publicKey);
 /// The publisher's public key from its PEM file. Throws, naming the file, when it cannot be read or holds no such key.
 std::string ReadPublicKey(Engine::Files& files, const std::string& keyFile);
 
+/// Throws, naming the folder, when the system forbids running programs from it, as on a disk mounted noexec.
+void CheckProgramsCanRunFrom(const std::string& folder);
+
 /// A program copied from its file into a file of the same folder that has no name and that nothing may write, checked
 /// there and started from there: the bytes that run are the bytes that were checked, whatever is done to the file or
 /// its path meanwhile. The copy is on the disk, so that the memory it takes is the system's to take back; once the
@@ -30,7 +33,9 @@ public:
 
     bool IsSignedBy(std::string_view publicKey) const;
     /// Runs the copy in a session of its own, with the environment less every variable whose name begins with one of
-    /// `withheld`. Throws when it cannot be started, saying so when the system forbids it.
+    /// `withheld`. Its name, `argv[0]`, leads to the copy through a descriptor that it keeps open: a program that
+    /// reads itself by its name reads what was checked. Throws when it cannot be started, saying so when the system
+    /// forbids it.
     void Start(const std::vector<std::string>& withheld) const;
 
 private:

@@ -9,10 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -58,37 +61,79 @@ TEST(SignedProgram, WhatRunsIsWhatWasCheckedWhateverBecomesOfTheFile) {
     }
 }
 
-/// On a disk mounted noexec, nothing is copied, and the error says what the system forbids.
-TEST(SignedProgram, ASystemThatForbidsRunningItIsNamed) {
+/// A program that reads itself by its name, as a self-extracting installer reads its payload, reads the checked copy,
+/// not what has since taken the file's place.
+TEST(SignedProgram, AProgramThatReadsItselfByItsNameReadsWhatWasChecked) {
+    const Desktop::TemporaryFolder folder;
+    Desktop::DiskFiles files;
+    const std::string path = folder.Path() + "/installer", report = folder.Path() + "/read";
+    const std::string program = files.Read(SELF_READER);
+    files.Write(path, program);
+    const Desktop::Program checked(path);
+    files.Write(path, "forged");
+    setenv("READ_SELF_TO", report.c_str(), 1);
+    checked.Start({});
+    unsetenv("READ_SELF_TO");
+    for (int i = 0; i < 3000 && !std::filesystem::exists(report); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(files.Read(report) == program) << "it read " << std::filesystem::file_size(report) << " bytes";
+}
+
+/// Mounts of its own for this process, or else false. Where only root may have them, as the root of users of its own,
+/// to whom the user is mapped: else no file that it made could belong to anyone.
+bool HasMountsOfItsOwn() {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        for (const auto& [file, text] : {std::pair<const char*, std::string>{"/proc/self/setgroups", "deny"},
+                                         {"/proc/self/uid_map", fmt::format("0 {} 1", user)},
+                                         {"/proc/self/gid_map", fmt::format("0 {} 1", group)}})
+            if (!(std::ofstream(file) << text))
+                return false;
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+/// Where the system forbids running it, or lacks what the copy is made through, nothing is copied and the error says
+/// which; each in mounts of its own.
+TEST(SignedProgram, ASystemThatCannotRunItIsNamed) {
     constexpr int Named = 0, Unnamed = 1, CannotMount = 2;
     const Desktop::TemporaryFolder folder;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // In mounts of its own; where only root may have them, as the root of users of its own.
-        if ((unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", folder.Path().c_str(), "tmpfs", MS_NOEXEC, "mode=700") != 0)
-            _exit(CannotMount);
-        const std::string path = folder.Path() + "/installer";
-        Desktop::DiskFiles().Write(path, "#!/bin/sh\nexit\n");
-        try {
-            const Desktop::Program program(path);
-        } catch (const Engine::Error& failure) {
-            const std::string text = failure.what();
-            _exit(text.find("the system lets no program run from") != std::string::npos &&
-                          text.find("noexec") != std::string::npos
-                      ? Named
-                      : Unnamed);
+    const std::string path = folder.Path() + "/installer";
+    const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
+        {"noexec", nullptr, {"the system lets no program run from", "noexec"}},
+        {"no /proc", "/proc", {"cannot copy " + path + ": the system has no /proc"}}};
+    for (const auto& [name, hidden, told] : cases) {
+        SCOPED_TRACE(name);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Never back into the test, whatever happens here.
+            try {
+                const char* onto = hidden ? hidden : folder.Path().c_str();
+                if (!HasMountsOfItsOwn() || mount("tmpfs", onto, "tmpfs", hidden ? 0 : MS_NOEXEC, "mode=700") != 0)
+                    _exit(CannotMount);
+                Desktop::DiskFiles().Write(path, "#!/bin/sh\nexit\n");
+                const Desktop::Program program(path);
+            } catch (const Engine::Error& failure) {
+                const std::string text = failure.what();
+                _exit(std::all_of(told.begin(), told.end(),
+                                  [&](const std::string& part) { return text.find(part) != std::string::npos; })
+                          ? Named
+                          : Unnamed);
+            } catch (...) {
+            }
+            _exit(Unnamed);
         }
-        _exit(Unnamed);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == CannotMount)
+            GTEST_SKIP() << "this system lets no test mount a disk";
+        EXPECT_EQ(WEXITSTATUS(status), Named);
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == CannotMount)
-        GTEST_SKIP() << "this system lets no test mount a disk";
-    EXPECT_EQ(WEXITSTATUS(status), Named);
 }
 
 } // namespace

@@ -21,7 +21,10 @@ soon colourful || fail "nothing was drawn"
 kill -TERM $game # which reaches the game as closing its window does
 wait $game || fail "it quit with $?"
 ! grep -q '^error: ' "$folder/log" || fail "it logged an error"
-compgen -G "$folder/cache/quorvel/drawings/*.pixels" >/dev/null || fail "it kept no drawing in the user's cache"
+# Unless the disk of the temporary folder is nearly full, when it rightly keeps none and says why.
+compgen -G "$folder/cache/quorvel/drawings/*.pixels" >/dev/null ||
+    grep -q '^warning: drawings are not kept for the next start: the disk of .* is nearly full' "$folder/log" ||
+    fail "it kept no drawing in the user's cache"
 
 # Without a sound device it says so once, and the sound library's own account of the failure stays unprinted.
 SDL_AUDIODRIVER=alsa AUDIODEV=nowhere ./quorvel --data "$folder/data" 2>"$folder/log" &

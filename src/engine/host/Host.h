@@ -52,6 +52,9 @@ public:
     /// or cannot be read, the system forbids running it, or it cannot be started.
     virtual bool StartIfSignedBy(const std::string& program, const std::string& keyFile,
                                  const std::vector<std::string>& withheld) = 0;
+    /// Throws, naming the folder, when the system forbids running programs from it, as on a disk mounted noexec: to
+    /// be told before a long download.
+    virtual void CheckProgramsCanRunFrom(const std::string& folder) = 0;
 
     /// What the player has done and the game has yet to take, oldest first.
     std::deque<InputEvent> inputEvents;

@@ -22,11 +22,28 @@ constexpr const char* VersionFile = "/currentVersion.json";
 constexpr double ReadingTime = 0.5; // seconds for which a message stays before the launcher goes on
 constexpr std::size_t MostRecordBytes = 1 << 20;
 constexpr const char* PartialSuffix = ".part"; // of an installer still on its way
+/// Of the copy that a start makes where the disk has no files without names: ".program-PID-N", which loses its name at
+/// once, unless the game is killed at that very moment.
+constexpr std::string_view CopyPrefix = ".program-";
 /// Every setting that the game takes from the environment begins so. The installer is given none of them.
 constexpr const char* OwnVariables = "QUORVEL_";
 constexpr std::size_t LongestMessage = 2000;
 constexpr std::size_t ShortestKey = 6;                 // a shorter one keeps no secret, and would be found in any text
 constexpr double ShortestWait = 1, LongestWait = 3600; // for the seconds that a request may take
+
+/// What a download or a start that was killed left behind.
+bool IsLeftover(std::string_view name) {
+    if (name.ends_with(PartialSuffix))
+        return true;
+    if (!name.starts_with(CopyPrefix))
+        return false;
+    name.remove_prefix(CopyPrefix.size());
+    const std::size_t dash = name.find('-');
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && isNumber(name.substr(0, dash)) && isNumber(name.substr(dash + 1));
+}
 
 /// Empty when it is not set.
 std::string FileSetting(const char* variable, const std::string& authored) {
@@ -114,6 +131,10 @@ void SimpleUpdateSystem::Log(const std::string& message, Level level) {
 void SimpleUpdateSystem::ReportFailure(const std::string& message) {
     Log(message, Level::Error);
     _connectivityError.Raise();
+}
+
+void SimpleUpdateSystem::OnDestroy() {
+    _cacheLock.reset();
 }
 
 void SimpleUpdateSystem::OnValidate() {
@@ -247,10 +268,13 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
         co_return ReportFailure(fmt::format("The installer's name '{}' is not a plain file name", fileName));
     Log("Attempting download from " + url, Level::Log);
     const std::string path = GetHost().cacheFolder + "/" + fileName, partial = path + PartialSuffix;
+    if (!TakeCache())
+        co_return;
     try {
-        GetHost().GetFiles().MakePrivateFolder(GetHost().cacheFolder);
+        GetHost().CheckProgramsCanRunFrom(GetHost().cacheFolder); // before the download, not after it
         RemovePartialInstallers();
     } catch (const Engine::Error& failure) {
+        _cacheLock.reset();
         co_return ReportFailure(failure.what());
     }
     // Straight to the disk as it comes, so that the memory it takes does not grow with the installer.
@@ -261,8 +285,10 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
         downloadProgress.Raise(request->progress);
         co_await Engine::NextFrame();
     }
-    if (HasError(*request))
+    if (HasError(*request)) {
+        _cacheLock.reset();
         co_return ReportFailure(request->error + request->body);
+    }
 
     Log("Downloaded file", Level::Log);
     try {
@@ -273,9 +299,32 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
         } catch (const Engine::Error&) {
             // reported below all the same; the next download replaces it
         }
+        _cacheLock.reset();
         co_return ReportFailure(failure.what());
     }
     _installerAvailable.Raise();
+}
+
+bool SimpleUpdateSystem::TakeCache() {
+    const std::string& folder = GetHost().cacheFolder;
+    Engine::Files& files = GetHost().GetFiles();
+    try {
+        files.MakePrivateFolder(folder);
+    } catch (const Engine::Error& failure) {
+        ReportFailure(failure.what());
+        return false;
+    }
+    try {
+        _cacheLock = files.LockFolder(folder);
+    } catch (const Engine::Error& failure) {
+        // As on a disk without locks: the download goes on, as it would have without them.
+        Engine::Log::Warning("{}, so nothing keeps another copy of the game from updating there too", failure.what());
+        _cacheLock = std::make_unique<Engine::Files::Lock>();
+    }
+    if (!_cacheLock)
+        ReportFailure(
+            fmt::format("Another copy of the game is updating in {}: this one leaves it to that copy", folder));
+    return _cacheLock != nullptr;
 }
 
 void SimpleUpdateSystem::RemovePartialInstallers() {
@@ -290,7 +339,7 @@ void SimpleUpdateSystem::RemovePartialInstallers() {
         const std::string path = GetHost().cacheFolder + "/" + name;
         try {
             // A link goes itself, wherever it leads; a folder stays, with all that is in it.
-            if (name.ends_with(PartialSuffix) && (files.IsLink(path) || files.IsFile(path)))
+            if (IsLeftover(name) && (files.IsLink(path) || files.IsFile(path)))
                 files.Remove(path);
         } catch (const Engine::Error& failure) {
             Engine::Log::Warning("{}", failure.what());

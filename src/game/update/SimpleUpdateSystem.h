@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/Files.h"
 #include "engine/host/Web.h"
 #include "engine/scene/Component.h"
 #include "game/update/GameSoftwareVersion.h"
@@ -22,6 +23,7 @@ public:
 
     static void Describe(Engine::Type<SimpleUpdateSystem>& type);
     void OnValidate() override;
+    void OnDestroy() override;
 
     // Each once in the component's life.
     void CheckProductVersion();
@@ -58,8 +60,11 @@ private:
     /// None, and reported, when the request brought no record.
     std::optional<GameSoftwareVersion> ReadReply(const Engine::WebRequest& request);
     Engine::Routine Download(std::string url, std::string fileName);
-    /// What downloads that were killed left in the cache, of any installer; what it cannot examine or remove is only
-    /// reported.
+    /// Makes the cache folder and keeps every other copy of the game out of it. False, and reported, when another copy
+    /// is updating there, or the folder cannot be made.
+    bool TakeCache();
+    /// What downloads and starts that were killed left in the cache, of any installer; what it cannot examine or
+    /// remove is only reported.
     void RemovePartialInstallers();
     void StoreInstaller(const std::string& partial, const std::string& path);
     /// The downloaded installer, once it fails the signature; only a regular file.
@@ -80,6 +85,9 @@ private:
     bool isCheckingUpdate = false, isDownloading = false;
     bool _isInstallerStarted = false;
     std::string installerFileName; // empty until it is whole on the disk
+    /// From the download's clean-up to the installer's start, or a failure: two copies of the game with data folders
+    /// of their own may share the cache.
+    std::unique_ptr<Engine::Files::Lock> _cacheLock;
     std::shared_ptr<Engine::SceneLoad> _launch;
     struct {
         double stallSeconds = 0, checkSeconds = 0;

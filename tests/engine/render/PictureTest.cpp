@@ -22,6 +22,9 @@ MATCHER_P3(IsAbout, r, g, b, "") {
 // With a half height of 3.6, a unit is 100 pixels and the origin is at (640, 360).
 class Pictures : public testing::Test {
 protected:
+    // A roomy disk, whatever the temporary folder's: the game keeps no drawing on one that is nearly full.
+    Pictures() { stage.Files().space = Files::Space{std::uint64_t{1} << 40, std::uint64_t{1} << 42}; }
+
     void Show(const std::string& objects) {
         stage.File("white.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#fff"/></svg>)");
         ASSERT_TRUE(stage.Start(

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -17,6 +19,12 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr const char* RecordPath = "/quorvel1/currentVersion.json";
+
+/// The script, and comments after it up to the size.
+std::string Padded(std::string script, std::size_t size) {
+    script.resize(std::max(size, script.size()), '#');
+    return script;
+}
 
 TEST(Launcher, WithoutAnAddressItIsGoneBeforeTheFirstPicture) {
     Testing::Stage stage(Testing::Stage::Bundled);
@@ -108,8 +116,8 @@ protected:
     Testing::UpdateServer server;
     Testing::Stage stage{Testing::Stage::Bundled};
     const std::string cache = stage.GetHost().cacheFolder, installed = cache + ".installed";
-    const std::string installer =
-        server.Signed("#!/bin/sh\n: >'" + installed + "'\nexit\n" + std::string(200'000, '#'));
+    /// Of one size whatever the temporary folder's path, so that the half that a held reply sends is half exactly.
+    const std::string installer = server.Signed(Padded("#!/bin/sh\n: >'" + installed + "'\nexit\n", 200'000));
 };
 
 TEST_F(Update, TheWholeRoadRunsInBothLanguagesWhateverProxyIsSet) {
@@ -170,6 +178,7 @@ TEST_F(Update, ACheckThatFailsIsReportedAndTheGameLaunches) {
         {{Record("ProductName", {})}, "not a version record"},
         {{Record("SimpleVersion", "5")}, "not a version record"},
         {{Record(), 200, Reply::Cut}, "remaining"},
+        {{Record(), 206}, "the reply from 127.0.0.1 is partial (206 Partial Content), which was not asked for"},
         {{Record(), 200, Reply::UnframedCut}, "cut short"},
         {{std::string(2 << 20, ' ')}, "too long"},
         {{Record(), 200, Reply::Padded}, "the reply from 127.0.0.1 has a header too long"},
@@ -234,10 +243,12 @@ TEST_F(Update, TheKeyFollowsARedirectOnlyOnItsOwnHost) {
 
 TEST_F(Update, AFailedDownloadLeavesNoFileAndAWayToPlay) {
     server.Serve("/cut", {installer, 200, Reply::Cut});
+    server.Serve("/part", {installer, 206});
     const std::tuple<std::string, int, const char*> cases[] = {
         {Record("MacFileName", "../../x"), -1, "not a plain file name"},
         {Record("MacOSURL", "file:///bin/sh"), -1, "not an HTTPS address"},
         {Record("MacOSURL", server.Url("/cut")), -1, "remaining"},
+        {Record("MacOSURL", server.Url("/part")), -1, "is partial (206 Partial Content)"},
         {Record("MacOSURL", server.Url("/missing")), -1, "404. Nothing here"},
         {Record(), 0, "the disk failed"}};
     for (const auto& [record, failAfter, reported] : cases) {
@@ -314,12 +325,15 @@ TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     stage.Files().MakePrivateFolder(cache);
     for (const char* name : {"/new; game.pkg.part", "/Quorvel-1.pkg.part"})
         stage.Files().Write(cache + name, installer.substr(0, 1000));
+    // And the copy of a start that was killed before the copy lost its name.
+    stage.Files().Write(cache + "/.program-4321-0", "");
     // A link that leads to itself goes, a folder stays with what is in it, and neither fails the download.
     fs::create_symlink(cache + "/looping.part", cache + "/looping.part");
     fs::create_directory(cache + "/folder.part");
     stage.Files().Write(cache + "/folder.part/inside", "kept");
     Download();
     stage.Run("until SimpleUpdateTracker.downloadProgress 0.5");
+    EXPECT_EQ(stage.Files().LockFolder(cache), nullptr) << "another copy could clean the cache meanwhile";
     const std::string partial = cache + "/new; game.pkg.part";
     EXPECT_EQ(fs::file_size(partial), installer.size() / 2);
     EXPECT_EQ(fs::status(partial).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -327,6 +341,63 @@ TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     Await("Ready");
     EXPECT_EQ(stage.Files().ListTree(cache), (std::vector<std::string>{"folder.part/inside", "new; game.pkg"}));
     EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
+}
+
+/// Two copies of the game with data folders of their own may share the cache: while one updates, the other touches
+/// none of its files, and says why. A failed download leaves the cache to the next.
+TEST_F(Update, ACopyLeavesTheCacheToAnotherThatIsUpdating) {
+    stage.Files().MakePrivateFolder(cache);
+    stage.Files().Write(cache + "/Quorvel-1.pkg.part", "another copy's download");
+    {
+        const auto other = stage.Files().LockFolder(cache);
+        ASSERT_NE(other, nullptr);
+        Download();
+        Await("Unavailable");
+        EXPECT_THAT(stage.TakeErrors(), HasSubstr("Another copy of the game is updating in " + cache));
+        EXPECT_EQ(stage.Files().ListTree(cache), std::vector<std::string>{"Quorvel-1.pkg.part"});
+        EXPECT_THAT(server.TakeRequests(), Not(HasSubstr("/mac")));
+        stage.Run("tap More");
+        Shoot("7-another-copy");
+        stage.Run("tap Details/View/Frame/Back");
+        JustPlayFrom("Unavailable");
+    }
+    server.Serve("/mac", {installer, 404});
+    Download();
+    Await("Unavailable");
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("404"));
+    EXPECT_NE(stage.Files().LockFolder(cache), nullptr);
+    JustPlayFrom("Unavailable");
+    EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+}
+
+/// Wherever it leads, a link could lead where another can write; it is refused, and said to be a link.
+TEST_F(Update, ACacheFolderThatIsALinkIsRefusedAsOne) {
+    const std::string elsewhere = stage.DataFolder() + "/elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_symlink(elsewhere, cache);
+    Download();
+    Await("Unavailable");
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("cannot use " + cache + ": it is a symbolic link, not a folder"));
+    EXPECT_THAT(server.TakeRequests(), Not(HasSubstr("/mac")));
+    EXPECT_THAT(stage.Files().ListTree(elsewhere), testing::IsEmpty());
+    JustPlayFrom("Unavailable");
+}
+
+/// Told before a byte of the installer is fetched, not after the whole of it.
+TEST_F(Update, NoDownloadStartsWhereTheSystemWouldLetNoProgramRun) {
+    // A disk mounted noexec at the cache, in mounts of this thread's own, which need the right to make them.
+    fs::create_directories(cache);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", cache.c_str(), "tmpfs", MS_NOEXEC, "mode=700") != 0)
+        GTEST_SKIP() << "this test may not mount a disk";
+    const std::unique_ptr<const char, void (*)(const char*)> mounted(cache.c_str(),
+                                                                     [](const char* at) { umount2(at, MNT_DETACH); });
+    Download();
+    Await("Unavailable");
+    EXPECT_THAT(stage.TakeErrors(),
+                HasSubstr("the system lets no program run from " + cache + " (its disk is mounted noexec)"));
+    EXPECT_THAT(server.TakeRequests(), Not(HasSubstr("/mac")));
+    JustPlayFrom("Unavailable");
 }
 
 TEST_F(Update, ADownloadThatOverrunsItsLimitOrStallsFails) {
