@@ -195,7 +195,9 @@ std::optional<Members> SplitRecord(std::string_view text) {
 void SaveStore::CacheFile(const std::string& path) {
     const std::string text = GetHost().GetFiles().Read(path);
     CachedFile file;
-    // A damaged entry costs only its key: it is logged, naming the file and the key, and left out.
+    bool isDamaged = false;
+    // A damaged entry costs only its key: it is logged, naming the file and the key, and left out. The file is then
+    // written again at its next store, whatever else changes, so that it says what the game holds.
     const auto add = [&](const std::string& key, const auto& read) {
         try {
             Within(key, [&] {
@@ -206,6 +208,7 @@ void SaveStore::CacheFile(const std::string& path) {
             });
         } catch (const Error& failure) {
             Log::Error("{}: {}", path, failure.what());
+            isDamaged = true;
         }
     };
     try {
@@ -230,6 +233,7 @@ void SaveStore::CacheFile(const std::string& path) {
         for (std::size_t i = 0; i < keys.size(); ++i)
             add(keys[i], [&] { return Value::Parse((*members)[i].second); });
     }
+    file.changed = isDamaged;
     _files[path] = std::move(file);
 }
 

@@ -66,6 +66,28 @@ TEST(SaveStore, AKeyReadTwiceKeepsItsPlaceAndTheLastValueAndIsWrittenOnce) {
     EXPECT_EQ(written.At("k3").AsInteger() * 100 + written.At("k19").AsInteger(), 3300);
 }
 
+/// Once read, the file says what the game holds at its next store, even when nothing else has changed: a damaged
+/// entry is not met again at every start.
+TEST(SaveStore, AFileReadWithADamagedEntryIsWrittenWithoutItAtItsNextStore) {
+    Testing::Stage stage;
+    const std::string path = stage.DataFolder() + "/save.json";
+    stage.Files().MakeFolder(stage.DataFolder());
+    auto& store = Engine::Service<Engine::SaveStore>();
+    for (const std::string damaged : {R"({"type": "int"})", R"({"type": "list", "value": [1e999]})"}) {
+        SCOPED_TRACE(damaged);
+        stage.Files().Write(path, fmt::format(R"({{"a": {}, "b": {}}})", Entry(1), damaged));
+        store.CacheFile(path);
+        EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr(path + ": b: "));
+        ASSERT_TRUE(store.Store(path));
+        EXPECT_THAT(Engine::Value::Parse(stage.Files().Read(path)).Keys(), ElementsAre("a"));
+
+        store.CacheFile(path); // whole, it is not written again
+        stage.Files().Remove(path);
+        ASSERT_TRUE(store.Store(path));
+        EXPECT_FALSE(stage.Files().IsFile(path));
+    }
+}
+
 TEST(SaveStore, KeysKeepTheirOrderThroughManyDeletionsAndAFileIsWrittenAsARecord) {
     Testing::Stage stage;
     const std::string path = stage.DataFolder() + "/save.json";
