@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace Desktop {
 
@@ -67,7 +68,9 @@ void Show(const std::string& title, const std::string& text, const std::string& 
 void ShowNotice(const std::string& title, const std::string& text, const std::string& fontFile, double seconds) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return;
-    if (TTF_Init() == 0) {
+    // These drivers show nothing to anyone: they are what the system falls back on without a display.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy" && TTF_Init() == 0) {
         Show(title, text, fontFile, seconds);
         TTF_Quit();
     }

@@ -1,5 +1,6 @@
 # The real program in a real window: it draws and keeps its drawings in the user's cache, it quits cleanly, it says why
-# when it cannot start, and it says in one line that it plays without sound when there is no sound device.
+# when it cannot start, a second copy says so and closes by itself, and it says in one line that it plays without
+# sound when there is no sound device.
 set -u
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
@@ -25,6 +26,21 @@ wait $game || fail "it quit with $?"
 compgen -G "$folder/cache/quorvel/drawings/*.pixels" >/dev/null ||
     grep -q '^warning: drawings are not kept for the next start: the disk of .* is nearly full' "$folder/log" ||
     fail "it kept no drawing in the user's cache"
+
+# A second copy, as a double click starts, says so in a window of its own, which closes by itself, and the first plays on.
+windows() { (($(xdotool search --onlyvisible --name '^Quorvel$' 2>/dev/null | wc -l) == $1)); }
+./quorvel --data "$folder/data" 2>"$folder/log" &
+game=$!
+soon windows 1 || fail "the game showed no window"
+./quorvel --data "$folder/data" 2>>"$folder/log" &
+second=$!
+soon windows 2 || fail "the second copy showed no notice"
+wait $second && fail "the second copy did not end with a failure"
+windows 1 || fail "the notice stayed"
+grep -q '^error: another copy of the game is already playing on ' "$folder/log" || fail "the second copy did not say why"
+kill -0 $game || fail "the first copy did not play on"
+kill -TERM $game
+wait $game || fail "it quit with $?"
 
 # Without a sound device it says so once, and the sound library's own account of the failure stays unprinted.
 SDL_AUDIODRIVER=alsa AUDIODEV=nowhere ./quorvel --data "$folder/data" 2>"$folder/log" &
