@@ -32,12 +32,12 @@ windows() { (($(xdotool search --onlyvisible --name '^Quorvel$' 2>/dev/null | wc
 ./quorvel --data "$folder/data" 2>"$folder/log" &
 game=$!
 soon windows 1 || fail "the game showed no window"
-./quorvel --data "$folder/data" 2>>"$folder/log" &
+./quorvel --data "$folder/data" 2>"$folder/second" &
 second=$!
 soon windows 2 || fail "the second copy showed no notice"
 wait $second && fail "the second copy did not end with a failure"
 windows 1 || fail "the notice stayed"
-grep -q '^error: another copy of the game is already playing on ' "$folder/log" || fail "the second copy did not say why"
+grep -q '^error: another copy of the game is already playing on ' "$folder/second" || fail "the second copy did not say why"
 kill -0 $game || fail "the first copy did not play on"
 kill -TERM $game
 wait $game || fail "it quit with $?"
