@@ -7,7 +7,10 @@ folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
 fail() { echo "FAILED: $1"; cat "$folder"/err.* 2>/dev/null; exit 1; }
 soon() { for _ in {1..300}; do "$@" && return; sleep 0.1; done; return 1; }
-held() { ! flock -n "$1" true; }
+# Read from the system's table of locks, without taking the lock: a probe that took it, however briefly, would turn
+# away a copy that starts meanwhile.
+holds() { grep -qE "^[0-9]+: FLOCK +ADVISORY +WRITE +$1 [0-9a-f:]+:$(stat -c %i "$2") " /proc/locks; }
+held() { grep -qE "^[0-9]+: FLOCK +ADVISORY +WRITE +[0-9]+ [0-9a-f:]+:$(stat -c %i "$1") " /proc/locks; }
 refusal="error: another copy of the game is already playing on $folder/data"
 
 # Each copy takes the lock before it reads its script: the one that holds it is given its script only once the two
@@ -59,7 +62,7 @@ check "$(printf '%b' "${menus}expect \"Slot 1/Name\":Label.text \"sam\"\ntap \"S
 mkfifo "$folder/never"
 ./quorvel-drive --data "$folder/data" "$folder/never" 2>"$folder/err.killed" & # it waits for a script that does not come
 killed=$!
-soon held "$folder/data" || fail "the copy did not lock the data folder"
+soon holds $killed "$folder/data" || fail "the copy did not lock the data folder"
 kill -KILL $killed
 wait $killed 2>/dev/null
 soon eval '! held "$folder/data"' || fail "a killed copy left its lock"
@@ -68,7 +71,7 @@ soon eval '! held "$folder/data"' || fail "a killed copy left its lock"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CACHE_HOME=$folder/cache
 ./quorvel --data "$folder/data" 2>"$folder/err.first" &
 first=$!
-soon held "$folder/data" || fail "the game did not lock the data folder"
+soon holds $first "$folder/data" || fail "the game did not lock the data folder"
 start=$SECONDS
 ./quorvel --data "$folder/data" 2>"$folder/err.second" && fail "the second copy of the game did not end with a failure"
 ((SECONDS - start <= 8)) || fail "the second copy took $((SECONDS - start)) s to end"
@@ -83,7 +86,8 @@ if unshare -m sh -c 'mount -t tmpfs none "$1"' - "$folder/ro" 2>/dev/null; then
     unshare -m bash -c '
         mount -t tmpfs none "$1" && mkdir "$1/data" && mount -o remount,ro "$1" || exit 3
         ./quorvel-drive --data "$1/data" "$2" 2>/dev/null &
-        for _ in {1..100}; do ! flock -n "$1/data" true && break; sleep 0.1; done
+        inode=$(stat -c %i "$1/data")
+        for _ in {1..100}; do grep -qE "WRITE +$! [0-9a-f:]+:$inode " /proc/locks && break; sleep 0.1; done
         ./quorvel-drive --data "$1/data" - </dev/null 2>&1 | grep -qx "error: another copy .* on $1/data"
         refused=$?
         kill %1
