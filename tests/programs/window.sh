@@ -7,7 +7,8 @@ trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
 fail() { echo "FAILED: $1"; cat "$folder/log"; exit 1; }
 soon() { for _ in {1..600}; do "$@" && return; sleep 0.1; done; return 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$folder" 3>"$folder/display" 2>/dev/null &
+# Without resetting when its last client goes, which would turn away the next one while it resets.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -noreset -fbdir "$folder" 3>"$folder/display" 2>/dev/null &
 soon test -s "$folder/display" || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$folder/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 export XDG_CACHE_HOME=$folder/cache # for the drawings that it keeps
