@@ -39,6 +39,8 @@ public:
 
     bool IsFile(const std::string& path) { return KindOf(path) == Kind::File; }
     bool IsFolder(const std::string& path) { return KindOf(path) == Kind::Folder; }
+    /// Whether anything at all is at the path, a link to nothing included.
+    bool IsAnythingAt(const std::string& path) { return IsLink(path) || KindOf(path) != Kind::Missing; }
 
     /// Writes a temporary file made afresh, and renames it: whatever happens, the path holds the old bytes or the
     /// new, and is never left as a link. A leftover temporary file, or a link in its place, is removed, not written

@@ -33,11 +33,6 @@ bool Exists(const std::string& path) {
     return Files().KindOf(path) != Engine::Files::Kind::Missing;
 }
 
-/// A link to nothing included.
-bool IsAnythingAt(const std::string& path) {
-    return Files().IsLink(path) || Exists(path);
-}
-
 /// So that nothing of one child's reaches the next.
 void LeaveProfile() {
     Saver().EmptyProfile();
@@ -115,7 +110,7 @@ void SaveMoulinette::UpgradeSave() {
 void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
     const std::string oldFolder = OldBasePath() + "/" + profileID;
     const std::string newFolder = Saver().ProductPath() + "/" + profileID, mark = newFolder + "/" + ConvertedMark;
-    const bool existed = IsAnythingAt(newFolder);
+    const bool existed = Files().IsAnythingAt(newFolder);
     std::optional<bool> selected;
     const auto select = [&] {
         if (!selected)
@@ -254,7 +249,7 @@ std::optional<std::string> SaveMoulinette::SetAside(const std::string& name) {
     try {
         Files().MakeFolder(shelf);
         std::string place = shelf + "/" + name;
-        for (int copy = 2; IsAnythingAt(place); ++copy)
+        for (int copy = 2; Files().IsAnythingAt(place); ++copy)
             place = fmt::format("{}/{}-{}", shelf, name, copy);
         Files().Rename(OldBasePath() + "/" + name, place);
         return place;

@@ -72,23 +72,15 @@ bool SaveManager::CanLoad() {
     if (CacheExists())
         return true;
     const std::string path = SavePath();
-    const Present present = Presence(path);
-    if (present == Present::Nothing) {
+    Engine::Files& files = Engine::GetHost().GetFiles();
+    if (!files.IsAnythingAt(path)) {
         Log::Warning("Unable to load data from cache at '{}'", path);
         return false;
     }
-    if (present == Present::LinkToNothing) // a save on a disk that is not there yet, say: it is left for when it is
+    if (files.KindOf(path) == Engine::Files::Kind::Missing) // a link to a disk not there yet, say: left for when it is
         throw Engine::Error("cannot read {}: it is a symbolic link to nothing", Printable(path));
     Store().CacheFile(path); // which refuses, naming it, a folder, a FIFO or anything else that is no save
     return true;
-}
-
-SaveManager::Present SaveManager::Presence(const std::string& path) {
-    Engine::Files& files = Engine::GetHost().GetFiles();
-    const bool isLink = files.IsLink(path);
-    if (files.KindOf(path) != Engine::Files::Kind::Missing)
-        return Present::Something;
-    return isLink ? Present::LinkToNothing : Present::Nothing;
 }
 
 Profile* SaveManager::SetProfile(const std::string& profileGuid) {
@@ -158,7 +150,7 @@ void SaveManager::ReadProfile() {
 }
 
 bool SaveManager::CreateSave(const Profile& profile) {
-    if (Presence(SavePath()) != Present::Nothing) {
+    if (Engine::GetHost().GetFiles().IsAnythingAt(SavePath())) {
         Log::Warning("You tried to create a new save on an existing one at {}", SavePath());
         return false;
     }
@@ -202,7 +194,7 @@ std::vector<Profile> SaveManager::Profiles() {
     Engine::Files& files = Engine::GetHost().GetFiles();
     std::vector<Profile> profiles;
     if (!files.IsFolder(ProductPath())) {
-        if (Presence(ProductPath()) != Present::Nothing)
+        if (files.IsAnythingAt(ProductPath()))
             Log::Warning("{} is no folder, so no profile can be found in it", Printable(ProductPath()));
         return profiles;
     }

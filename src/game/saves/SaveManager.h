@@ -87,9 +87,6 @@ private:
 
     void OnValidate() override;
     void OnCreate() override;
-    /// What is at a path, a link not followed.
-    enum class Present { Nothing, LinkToNothing, Something };
-    static Present Presence(const std::string& path);
     bool CacheExists() const { return Store().IsCached(SavePath()); }
     bool CacheLoaded() const { return Store().KeyCount(SavePath()) > 0; }
     void ReadProfile();
