@@ -193,12 +193,7 @@ void DiskFiles::MakePrivateFolder(const std::string& path) {
     Check(folder.descriptor >= 0 && fstat(folder.descriptor, &status) == 0, "examine", path);
     if (status.st_uid != geteuid())
         throw Engine::Error("{} belongs to another user", path);
-    // The owner may always change the mode; a disk that refuses it keeps none.
-    if (fchmod(folder.descriptor, S_IRWXU) != 0) {
-        if (errno == EPERM)
-            throw Engine::Error("cannot protect {}: its disk does not keep file permissions", path);
-        Check(false, "protect", path);
-    }
+    SetMode(folder.descriptor, S_IRWXU, "protect", path);
 }
 
 void DiskFiles::Remove(const std::string& path) {
@@ -235,6 +230,14 @@ std::unique_ptr<Engine::Files::Lock> DiskFiles::LockFolder(const std::string& fo
         Check(std::error_code(cause, std::generic_category()), "lock", folder);
     }
     return std::make_unique<FolderLock>(descriptor);
+}
+
+void SetMode(int descriptor, unsigned mode, std::string_view action, const std::string& path) {
+    if (fchmod(descriptor, static_cast<mode_t>(mode)) == 0)
+        return;
+    if (errno == EPERM)
+        throw Engine::Error("cannot {} {}: its disk does not keep file permissions", action, path);
+    Check(false, action, path);
 }
 
 TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "quorvel-XXXXXX") {

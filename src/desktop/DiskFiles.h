@@ -23,6 +23,10 @@ public:
     std::unique_ptr<Lock> LockFolder(const std::string& folder) override;
 };
 
+/// Sets the mode of an open file. Throws "cannot ACTION PATH: WHY", saying that the disk keeps no file permissions
+/// where it refuses the owner, who may otherwise always change them.
+void SetMode(int descriptor, unsigned mode, std::string_view action, const std::string& path);
+
 /// A new folder that only this user can enter, removed with this object.
 class TemporaryFolder {
 public:

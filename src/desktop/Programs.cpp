@@ -1,5 +1,6 @@
 #include "desktop/Programs.h"
 
+#include "desktop/DiskFiles.h"
 #include "desktop/SharedLibrary.h"
 #include "engine/core/Error.h"
 
@@ -93,8 +94,6 @@ int OpenRegularFile(const std::string& path) {
 
 /// Why the system refused, where the reason that `errno` holds would mislead.
 std::string Reason(int problem) {
-    if (problem == EPERM)
-        return "its disk does not keep file permissions";
     if (problem == ENOENT && access("/proc/self/fd", F_OK) != 0 && errno == ENOENT)
         return "the system has no /proc, through which a program is copied and started";
     return std::strerror(problem);
@@ -138,8 +137,7 @@ int ReadOnlyCopy(int file, std::size_t size, const std::string& path) {
             Check(count >= 0 || errno == EINTR, "copy", path);
             size -= static_cast<std::size_t>(std::max<ssize_t>(count, 0));
         }
-        if (fchmod(copy, S_IRUSR | S_IXUSR) != 0)
-            throw Engine::Error("cannot copy {}: {}", path, Reason(errno));
+        SetMode(copy, S_IRUSR | S_IXUSR, "copy", path);
         // Opened anew, through the descriptor, to read only: a program is not run while anything may write to it.
         reading = open(fmt::format("/proc/self/fd/{}", copy).c_str(), O_RDONLY | O_CLOEXEC);
         if (reading < 0)
