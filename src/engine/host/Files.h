@@ -70,6 +70,10 @@ public:
     /// The paths, from `folder`, of every file below it, sorted. None when it is missing.
     std::vector<std::string> ListTree(const std::string& folder);
 
+    /// The file that `LockFolder` locks, inside the folder that it keeps: made once and never removed, and never one
+    /// of the game's own files.
+    static constexpr const char* LockName = ".lock";
+
     /// Held until it is destroyed, or until the game ends, however it ends.
     class Lock {
     public:
