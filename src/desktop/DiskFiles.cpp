@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <list>
+#include <mutex>
 
 namespace Desktop {
 
@@ -46,6 +48,41 @@ void WriteOpened(const std::string& path, int flags, std::string_view bytes) {
         bytes.remove_prefix(std::max<ssize_t>(count, 0));
     }
     Check(fsync(file.descriptor) == 0 || errno == EINVAL, "write", path);
+}
+
+/// A folder that this game holds a lock on, as it was when locked.
+struct Held {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+/// Every lock of this game's at once, since the host's files and those that locked the data folder before the host
+/// existed are not one object.
+struct HeldFolders {
+    std::mutex mutex;
+    std::list<Held> folders;
+};
+
+HeldFolders& Holdings() {
+    static HeldFolders held;
+    return held;
+}
+
+/// A write below a locked folder goes only where its path still leads to the folder that was locked: one moved away
+/// and replaced, as by a backup put back while the game plays, may be another copy's now.
+void CheckStillHeld(const std::string& path) {
+    HeldFolders& held = Holdings();
+    const std::scoped_lock guard(held.mutex);
+    for (const Held& folder : held.folders) {
+        if (path != folder.path && !path.starts_with(folder.path + "/"))
+            continue;
+        struct stat status {};
+        if (stat(folder.path.c_str(), &status) != 0 || status.st_dev != folder.device || status.st_ino != folder.inode)
+            throw Engine::Error("cannot write {}: {} was moved or replaced while the game played, so nothing more is "
+                                "written there",
+                                path, folder.path);
+    }
 }
 
 } // namespace
@@ -98,15 +135,18 @@ std::string DiskFiles::Read(const std::string& path) {
 }
 
 void DiskFiles::Write(const std::string& path, std::string_view bytes) {
+    CheckStillHeld(path);
     WriteOpened(path, O_WRONLY | O_CREAT | O_TRUNC, bytes);
 }
 
 void DiskFiles::WriteNew(const std::string& path, std::string_view bytes) {
+    CheckStillHeld(path);
     // Exclusive: never through a link, nor into a file that was there before.
     WriteOpened(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, bytes);
 }
 
 void DiskFiles::WriteSoon(const std::string& path, std::string_view bytes) {
+    CheckStillHeld(path);
     // A name of its own, so that two games making the same file do not write into each other's.
     std::string temporary = path + ".XXXXXX";
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
@@ -142,6 +182,7 @@ std::vector<Engine::Files::Kept> DiskFiles::ListKept(const std::string& folder) 
 }
 
 void DiskFiles::MarkUsed(const std::string& path) {
+    CheckStillHeld(path);
     const timespec times[2] = {{0, UTIME_NOW}, {0, UTIME_OMIT}};
     Check(utimensat(AT_FDCWD, path.c_str(), times, 0) == 0, "mark as used", path);
 }
@@ -153,6 +194,8 @@ Engine::Files::Space DiskFiles::SpaceAt(const std::string& path) {
 }
 
 void DiskFiles::Rename(const std::string& from, const std::string& to) {
+    CheckStillHeld(from);
+    CheckStillHeld(to);
     Check(rename(from.c_str(), to.c_str()) == 0, "rename to", to);
     // The new name is only safe from a power cut once its folder is on the disk. Not every file system can say so.
     const OpenFile folder(fs::path(to).parent_path(), O_RDONLY);
@@ -163,13 +206,15 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) {
     std::error_code code;
     std::vector<std::string> names;
     for (fs::directory_iterator entry(folder, code); !code && entry != fs::directory_iterator(); entry.increment(code))
-        names.push_back(entry->path().filename());
+        if (entry->path().filename() != LockName)
+            names.push_back(entry->path().filename());
     Check(code, "list", folder);
     std::sort(names.begin(), names.end());
     return names;
 }
 
 void DiskFiles::MakeFolder(const std::string& path) {
+    CheckStillHeld(path);
     std::error_code code;
     fs::create_directories(path, code);
     // "File exists" would hide the likeliest cause: a link to a disk that is not there.
@@ -197,6 +242,7 @@ void DiskFiles::MakePrivateFolder(const std::string& path) {
 }
 
 void DiskFiles::Remove(const std::string& path) {
+    CheckStillHeld(path);
     std::error_code code;
     fs::remove_all(path, code);
     Check(code, "remove", path);
@@ -206,30 +252,57 @@ namespace {
 
 class FolderLock final : public Engine::Files::Lock {
 public:
-    explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
-    ~FolderLock() override { close(_descriptor); }
+    FolderLock(int descriptor, std::list<Held>::iterator held) : _descriptor(descriptor), _held(held) {}
+    ~FolderLock() override {
+        HeldFolders& held = Holdings();
+        const std::scoped_lock guard(held.mutex);
+        held.folders.erase(_held);
+        close(_descriptor);
+    }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
     const int _descriptor;
+    const std::list<Held>::iterator _held;
 };
 
 } // namespace
 
 std::unique_ptr<Engine::Files::Lock> DiskFiles::LockFolder(const std::string& folder) {
-    // Read-only, so that a folder that refuses writes can be locked too. The kernel drops the lock with the last
-    // descriptor of this opening, which close-on-exec keeps from every program the game starts.
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    Check(descriptor >= 0, "lock", folder);
+    const int inFolder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Check(inFolder >= 0, "lock", folder);
+    struct stat status {};
+    if (fstat(inFolder, &status) != 0) {
+        const std::error_code cause(errno, std::generic_category());
+        close(inFolder);
+        Check(cause, "lock", folder);
+    }
+    // On a network disk an exclusive lock is one on the whole of a file, which must be open for writing: a folder
+    // never is. So the lock is on a file in it, and on the folder itself only where nothing can be written there. The
+    // kernel drops it with the last descriptor of this opening, which close-on-exec keeps from every program that the
+    // game starts.
+    int descriptor = openat(inFolder, LockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const std::error_code unwritable(descriptor < 0 ? errno : 0, std::generic_category());
+    if (descriptor >= 0)
+        close(inFolder);
+    else
+        descriptor = inFolder;
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         close(descriptor);
         if (cause == EWOULDBLOCK)
             return nullptr;
+        if (unwritable)
+            throw Engine::Error("cannot lock {}: {} cannot be opened for writing ({}), and its disk cannot lock the "
+                                "folder itself",
+                                folder, LockName, unwritable.message());
         Check(std::error_code(cause, std::generic_category()), "lock", folder);
     }
-    return std::make_unique<FolderLock>(descriptor);
+    HeldFolders& held = Holdings();
+    const std::scoped_lock guard(held.mutex);
+    held.folders.push_front({folder, status.st_dev, status.st_ino});
+    return std::make_unique<FolderLock>(descriptor, held.folders.begin());
 }
 
 void SetMode(int descriptor, unsigned mode, std::string_view action, const std::string& path) {

@@ -3,7 +3,11 @@
 #include "desktop/Programs.h"
 #include "engine/core/Error.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <charconv>
@@ -172,10 +176,63 @@ std::string UserFolder(const char* variable, const char* usual) {
     return home && *home ? fmt::format("{}/{}/quorvel", home, usual) : "";
 }
 
-std::unique_ptr<Engine::Files::Lock> LockDataFolder(Engine::Files& files, const std::string& folder) {
+void OpenClosedStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (fcntl(stream, F_GETFD) < 0 && errno == EBADF) {
+            // The lowest free descriptor, so this one, since those below it are open.
+            const int opened = open("/dev/null", O_RDWR);
+            if (opened >= 0 && opened != stream) {
+                dup2(opened, stream);
+                close(opened);
+            }
+        }
+    signal(SIGPIPE, SIG_IGN); // which no program that the game starts inherits (Program::Start)
+}
+
+namespace {
+
+/// Makes the folder and the missing ones above it, or, when one cannot be made, none at all. Empty, or the system's
+/// cause when the folder is not there after it.
+std::string MakeDataFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const auto cause = [](int code) { return std::error_code(code, std::generic_category()).message(); };
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) == 0) {
+        if (stat(folder.c_str(), &status) != 0)
+            return S_ISLNK(status.st_mode) && errno == ENOENT ? "it is a symbolic link to nothing" : cause(errno);
+        return S_ISDIR(status.st_mode) ? "" : cause(ENOTDIR);
+    }
+    if (errno != ENOENT)
+        return cause(errno);
+    std::vector<fs::path> missing;
+    for (fs::path at = fs::path(folder).lexically_normal(); !at.empty() && lstat(at.c_str(), &status) != 0;
+         at = at.parent_path()) {
+        if (errno != ENOENT)
+            return cause(errno);
+        missing.push_back(at);
+        if (at == at.parent_path() || !at.has_relative_path())
+            break;
+    }
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at)
+        if (mkdir(at->c_str(), 0777) != 0 && errno != EEXIST) {
+            const int problem = errno;
+            for (auto made = at.base(); made != missing.end(); ++made) // the deepest first
+                rmdir(made->c_str());
+            // What is above the first missing one says why better than "No such file or directory" can.
+            return problem == ENOENT && lstat(at->parent_path().c_str(), &status) == 0 && S_ISLNK(status.st_mode)
+                       ? fmt::format("{} is a symbolic link to nothing", at->parent_path().string())
+                       : cause(problem);
+        }
+    return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) ? "" : cause(ENOTDIR);
+}
+
+} // namespace
+
+DataFolderLock LockDataFolder(Engine::Files& files, const std::string& folder) {
+    if (std::string unusable = MakeDataFolder(folder); !unusable.empty())
+        return {nullptr, std::move(unusable)};
     try {
-        files.MakeFolder(folder);
-        return files.LockFolder(folder);
+        return {files.LockFolder(folder), ""};
     } catch (const Engine::Error& failure) {
         std::fputs(FormatLogLine(Engine::LogLevel::Warning,
                                  fmt::format("{}, so nothing keeps another copy of the game from playing on it too",
@@ -183,7 +240,7 @@ std::unique_ptr<Engine::Files::Lock> LockDataFolder(Engine::Files& files, const 
                                  isatty(STDERR_FILENO))
                        .c_str(),
                    stderr);
-        return std::make_unique<Engine::Files::Lock>();
+        return {std::make_unique<Engine::Files::Lock>(), ""};
     }
 }
 

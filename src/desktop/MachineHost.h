@@ -34,9 +34,21 @@ std::string UserFolder(const char* variable, const char* usual);
 /// The bundled story: beside the program, or in the source tree that it was built from.
 std::string DefaultContentFolder();
 
-/// Takes the lock that keeps every other copy of the game off the data folder, which it makes first when it is
-/// missing. Empty when another copy holds it. A folder that cannot be made or locked, as on a file system without
-/// locks, keeps no copy off: that is said in a warning on standard error, and the lock holds nothing.
-std::unique_ptr<Engine::Files::Lock> LockDataFolder(Engine::Files& files, const std::string& folder);
+/// For a game started with standard input, output or error closed, as some launchers and services start it: each one
+/// closed reads and writes nothing from then on, so that no file opened later takes its place and gets the log, and a
+/// log line that nobody reads any more never ends the game. First thing, before anything opens a file.
+void OpenClosedStreams();
+
+/// The lock that keeps every other copy of the game off the data folder, or why there is none.
+struct DataFolderLock {
+    /// Empty when another copy holds it, or the folder cannot hold saves.
+    std::unique_ptr<Engine::Files::Lock> lock;
+    /// Why the folder cannot hold saves: the system's cause, when it is no folder and cannot be made one. Then
+    /// nothing was made.
+    std::string unusable;
+};
+/// Takes the lock, making the folder first when nothing is at its path. A folder that cannot be locked, as on a file
+/// system without locks, keeps no copy off: that is said in a warning on standard error, and the lock holds nothing.
+DataFolderLock LockDataFolder(Engine::Files& files, const std::string& folder);
 
 } // namespace Desktop

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -22,15 +23,15 @@ Plays Quorvel in a window.
 
 constexpr double NoticeSeconds = 4;
 
-/// For the parent of a child who started the game twice: the first copy plays on, and this one goes away by itself.
-void SayAnotherCopyPlays(Desktop::DiskFiles& files, const std::string& contentFolder, const std::string& dataFolder) {
-    std::fputs(Desktop::FormatLogLine(Engine::LogLevel::Error,
-                                      fmt::format("another copy of the game is already playing on {}: this one "
-                                                  "closes and leaves it alone",
-                                                  dataFolder),
-                                      isatty(STDERR_FILENO))
-                   .c_str(),
-               stderr);
+void SayError(const std::string& text) {
+    std::fputs(Desktop::FormatLogLine(Engine::LogLevel::Error, text, isatty(STDERR_FILENO)).c_str(), stderr);
+}
+
+/// One line for the log, and the same in a small window for whoever is at the screen, which closes by itself: in the
+/// player's language, English or French, and the content's font.
+void Tell(Desktop::DiskFiles& files, const std::string& contentFolder, const std::string& line,
+          const std::function<std::string(const std::string& name, bool french)>& words) {
+    SayError(line);
     std::string name = "Quorvel", font;
     try {
         const Engine::Value game = Engine::Value::Parse(files.Read(contentFolder + "/game.json"));
@@ -46,10 +47,28 @@ void SayAnotherCopyPlays(Desktop::DiskFiles& files, const std::string& contentFo
         french = preferred->language && std::string_view(preferred->language) == "fr";
         SDL_free(preferred);
     }
-    Desktop::ShowNotice(name,
-                        french ? fmt::format("{} est déjà ouvert.\nCette deuxième fenêtre se ferme toute seule.", name)
-                               : fmt::format("{} is already open.\nThis second window closes by itself.", name),
-                        font, NoticeSeconds);
+    Desktop::ShowNotice(name, words(name, french), font, NoticeSeconds);
+}
+
+/// For the parent of a child who started the game twice: the first copy plays on, and this one goes away by itself.
+void SayAnotherCopyPlays(Desktop::DiskFiles& files, const std::string& contentFolder, const std::string& folder) {
+    Tell(files, contentFolder,
+         fmt::format("another copy of the game is already playing on {}: this one closes and leaves it alone", folder),
+         [](const std::string& name, bool french) {
+             return french ? fmt::format("{} est déjà ouvert.\nCette deuxième fenêtre se ferme toute seule.", name)
+                           : fmt::format("{} is already open.\nThis second window closes by itself.", name);
+         });
+}
+
+/// A game that could keep nothing would lose whatever the child did: it does not start.
+void SayNoSaves(Desktop::DiskFiles& files, const std::string& contentFolder, const std::string& folder,
+                const std::string& cause) {
+    Tell(files, contentFolder, fmt::format("the game cannot keep its saves in {}: {}", folder, cause),
+         [&](const std::string& name, bool french) {
+             return french ? fmt::format("{} ne peut pas garder ses parties dans {} : {}. Il se ferme.", name, folder,
+                                         cause)
+                           : fmt::format("{} cannot keep its saves in {}: {}. It closes.", name, folder, cause);
+         });
 }
 
 int Play(const Desktop::Arguments& arguments) {
@@ -61,8 +80,12 @@ int Play(const Desktop::Arguments& arguments) {
         throw Engine::Error("HOME is not set: say where saves live with --data");
     // Before anything reads or writes there, and held until the game has ended.
     Desktop::DiskFiles files;
-    const std::unique_ptr<Engine::Files::Lock> lock = Desktop::LockDataFolder(files, dataFolder);
-    if (!lock) {
+    const Desktop::DataFolderLock lock = Desktop::LockDataFolder(files, dataFolder);
+    if (!lock.unusable.empty()) {
+        SayNoSaves(files, contentFolder, dataFolder, lock.unusable);
+        return EXIT_FAILURE;
+    }
+    if (!lock.lock) {
         SayAnotherCopyPlays(files, contentFolder, dataFolder);
         return EXIT_FAILURE;
     }
@@ -77,8 +100,11 @@ int Play(const Desktop::Arguments& arguments) {
 
     Engine::Runtime runtime(host, host.UniqueBits());
     Quorvel::RegisterGame(runtime);
-    if (!runtime.Start(arguments.Get("--scene")))
+    if (!runtime.Start(arguments.Get("--scene"))) {
+        if (!runtime.HeldElsewhere().empty())
+            SayAnotherCopyPlays(files, contentFolder, runtime.HeldElsewhere());
         return EXIT_FAILURE;
+    }
     host.Run(runtime);
     return EXIT_SUCCESS;
 }
@@ -86,6 +112,7 @@ int Play(const Desktop::Arguments& arguments) {
 } // namespace
 
 int main(int count, char** words) {
+    Desktop::OpenClosedStreams();
     try {
         const Desktop::Arguments arguments(count, words, {"--content", "--data", "--scene"},
                                            {"--fullscreen", "--help"});
@@ -93,7 +120,7 @@ int main(int count, char** words) {
             return std::fputs(Usage, stdout) < 0;
         return Play(arguments);
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "error: {}\n", failure.what());
+        std::fputs(fmt::format("error: {}\n", failure.what()).c_str(), stderr); // which, unlike printing, never throws
         return EXIT_FAILURE;
     }
 }

@@ -8,9 +8,9 @@ trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
 fail() { echo "FAILED: $1"; cat "$folder"/err.* 2>/dev/null; exit 1; }
 soon() { for _ in {1..300}; do "$@" && return; sleep 0.1; done; return 1; }
 # Read from the system's table of locks, without taking the lock: a probe that took it, however briefly, would turn
-# away a copy that starts meanwhile.
-holds() { grep -qE "^[0-9]+: FLOCK +ADVISORY +WRITE +$1 [0-9a-f:]+:$(stat -c %i "$2") " /proc/locks; }
-held() { grep -qE "^[0-9]+: FLOCK +ADVISORY +WRITE +[0-9]+ [0-9a-f:]+:$(stat -c %i "$1") " /proc/locks; }
+# away a copy that starts meanwhile. The lock is on a file in the folder.
+holds() { grep -qE "^[0-9]+: FLOCK +ADVISORY +WRITE +$1 [0-9a-f:]+:$(stat -c %i "$2/.lock" 2>/dev/null) " /proc/locks; }
+held() { grep -qE "^[0-9]+: FLOCK +ADVISORY +WRITE +[0-9]+ [0-9a-f:]+:$(stat -c %i "$1/.lock" 2>/dev/null) " /proc/locks; }
 refusal="error: another copy of the game is already playing on $folder/data"
 
 # Each copy takes the lock before it reads its script: the one that holds it is given its script only once the two
@@ -77,6 +77,27 @@ start=$SECONDS
 ((SECONDS - start <= 8)) || fail "the second copy took $((SECONDS - start)) s to end"
 grep -qx "$refusal: this one closes and leaves it alone" "$folder/err.second" || fail "the second copy did not say why"
 kill -0 $first || fail "the first copy did not play on"
+# Started over ssh or from cron, with no display and no XDG_RUNTIME_DIR, it still says just that one line.
+env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ./quorvel --data "$folder/data" \
+    2>"$folder/err.second" && fail "the second copy without a display did not end with a failure"
+[[ $(cat "$folder/err.second") == "$refusal: this one closes and leaves it alone" ]] ||
+    fail "the second copy without a display said more than its one line"
+kill -TERM $first
+wait $first || fail "the first copy quit with $?"
+
+# Two data folders that lead to one folder of profiles, as links to a family's shared disk do: while one copy plays
+# there, one on the other data folder is turned away as from one data folder, and writes nothing.
+rm -rf "$folder/data" && mkdir -p "$folder/data" "$folder/other" "$folder/shared"
+ln -s "$folder/shared" "$folder/data/Quorvel_fear" && ln -s "$folder/shared" "$folder/other/Quorvel_fear"
+./quorvel --data "$folder/data" 2>"$folder/err.first" &
+first=$!
+soon holds $first "$folder/shared" || fail "the game did not lock the profiles that its data folder leads to"
+printf '%b' "${menus}tap \"Slot 1\"\nseconds 0.5\ntype Zoé\ntap Editor/View/Frame/Done\nseconds 0.5\nquit\n" |
+    ./quorvel-drive --strict --data "$folder/other" - >/dev/null 2>"$folder/err.other"
+(($? == 2)) || fail "a copy on another data folder with the same profiles was not turned away"
+[[ $(cat "$folder/err.other") == "error: another copy of the game is already playing on $folder/other/Quorvel_fear" ]] ||
+    fail "the copy turned away from the profiles did not say why in one line"
+[[ -z $(ls -A "$folder/shared" | grep -vx .lock) ]] || fail "the copy turned away wrote among the profiles"
 kill -TERM $first
 wait $first || fail "the first copy quit with $?"
 

@@ -43,6 +43,37 @@ kill -0 $game || fail "the first copy did not play on"
 kill -TERM $game
 wait $game || fail "it quit with $?"
 
+# Started with its standard streams closed, as some launchers start it, it plays and ends when asked, as ever.
+./quorvel --data "$folder/data" <&- >&- 2>&- &
+game=$!
+soon windows 1 || fail "with its streams closed, the game showed no window"
+kill -TERM $game
+for _ in {1..50}; do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+kill -0 $game 2>/dev/null && fail "with its streams closed, the game did not end when asked"
+wait $game || fail "with its streams closed, it quit with $?"
+
+# A data folder that cannot hold saves: it says why in one line and in a window of its own, and does not play.
+touch "$folder/file"
+./quorvel --data "$folder/file" 2>"$folder/log" &
+game=$!
+soon windows 1 || fail "no notice said that saves cannot be kept"
+wait $game && fail "a data folder that cannot hold saves was no failure"
+[[ $(cat "$folder/log") == "error: the game cannot keep its saves in $folder/file: Not a directory" ]] ||
+    fail "it did not say in one line why it cannot keep saves"
+
+# The notice fits a small screen, with a margin.
+Xvfb -displayfd 3 -screen 0 480x320x24 -noreset 3>"$folder/small" 2>/dev/null &
+soon test -s "$folder/small" || fail "the small Xvfb did not start"
+DISPLAY=:$(cat "$folder/small") ./quorvel --data "$folder/file" 2>/dev/null &
+game=$!
+export DISPLAY=:$(cat "$folder/small")
+soon windows 1 || fail "no notice on the small screen"
+geometry=$(xdotool search --onlyvisible --name '^Quorvel$' getwindowgeometry --shell)
+eval "$geometry"
+((X >= 8 && Y >= 8 && X + WIDTH <= 472 && Y + HEIGHT <= 312)) || fail "the notice does not fit 480x320: $geometry"
+wait $game
+export DISPLAY=:$(cat "$folder/display")
+
 # Without a sound device it says so once, and the sound library's own account of the failure stays unprinted.
 SDL_AUDIODRIVER=alsa AUDIODEV=nowhere ./quorvel --data "$folder/data" 2>"$folder/log" &
 game=$!

@@ -67,8 +67,10 @@ Exit Play(const Desktop::Arguments& arguments) {
     Drive::ScriptedHost host;
     host.contentFolder = arguments.Get("--content", Desktop::DefaultContentFolder());
     host.dataFolder = arguments.Get("--data", scratch.Path());
-    const std::unique_ptr<Engine::Files::Lock> lock = Desktop::LockDataFolder(host.GetFiles(), host.dataFolder);
-    if (!lock)
+    const Desktop::DataFolderLock lock = Desktop::LockDataFolder(host.GetFiles(), host.dataFolder);
+    if (!lock.unusable.empty())
+        throw Engine::Error("the game cannot keep its saves in {}: {}", host.dataFolder, lock.unusable);
+    if (!lock.lock)
         throw Engine::Error("another copy of the game is already playing on {}", host.dataFolder);
     host.cacheFolder = scratch.Path() + "-cache"; // it stays, since an installer outlives the game
     host.platform = ParsePlatform(arguments.Get("--platform", "linux"));
@@ -78,8 +80,11 @@ Exit Play(const Desktop::Arguments& arguments) {
     {
         Engine::Runtime runtime(host, ParseSeed(arguments.Get("--seed", "0")));
         Quorvel::RegisterGame(runtime);
-        if (!runtime.Start(arguments.Get("--scene")))
+        if (!runtime.Start(arguments.Get("--scene"))) {
+            if (!runtime.HeldElsewhere().empty())
+                throw Engine::Error("another copy of the game is already playing on {}", runtime.HeldElsewhere());
             return Failed;
+        }
         Drive::Driver(host, runtime).Run(script);
     }
     if (arguments.Has("--strict") && host.errorCount > 0)
@@ -90,6 +95,7 @@ Exit Play(const Desktop::Arguments& arguments) {
 } // namespace
 
 int main(int count, char** words) {
+    Desktop::OpenClosedStreams();
     try {
         const Desktop::Arguments arguments(count, words, {"--content", "--data", "--scene", "--seed", "--platform"},
                                            {"--draw", "--strict", "--help"});
@@ -97,7 +103,7 @@ int main(int count, char** words) {
             return std::fputs(Usage, stdout) < 0;
         return Play(arguments);
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "error: {}\n", failure.what());
+        std::fputs(fmt::format("error: {}\n", failure.what()).c_str(), stderr); // which, unlike printing, never throws
         return dynamic_cast<const Drive::CheckFailed*>(&failure) ? Failed : CannotRun;
     }
 }

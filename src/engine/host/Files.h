@@ -28,7 +28,7 @@ public:
     virtual void WriteNew(const std::string& path, std::string_view bytes) = 0;
     /// Replaces a file at `to` in one step.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
-    /// The names in a folder, sorted.
+    /// The names in a folder, sorted, but for the file of a lock (`LockName`).
     virtual std::vector<std::string> List(const std::string& folder) = 0;
     /// With its missing parents.
     virtual void MakeFolder(const std::string& path) = 0;
@@ -79,10 +79,12 @@ public:
     public:
         virtual ~Lock() = default;
     };
-    /// Keeps every other running game out of the folder while the lock lives: an advisory lock on the folder itself,
-    /// not on a file in it, so that it holds for a read-only folder, on another disk and through every path that leads
-    /// to the folder. No program that the game starts inherits it. Empty when another holds it, another lock of this
-    /// game included; throws, naming the folder, when it is no folder or cannot be locked.
+    /// Keeps every other running game out of the folder while the lock lives: an exclusive lock on its `LockName`
+    /// file, opened for writing as a network disk needs, so that it holds through every path that leads to the
+    /// folder; on the folder itself only where nothing can be written in it. No program that the game starts inherits
+    /// it. While it lives, nothing is written below the path it was taken by unless that path still leads to the very
+    /// folder locked: writes to one moved or replaced meanwhile fail, saying so. Empty when another holds it, another
+    /// lock of this game included; throws, naming the folder, when it is no folder or cannot be locked.
     virtual std::unique_ptr<Lock> LockFolder(const std::string& folder) = 0;
 };
 

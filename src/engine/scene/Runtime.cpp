@@ -46,6 +46,8 @@ bool Runtime::Start(std::string_view firstScene) {
         }))
         return false;
     Guarded(nullptr, [&] { StartingUp.Raise(); });
+    if (!_heldElsewhere.empty())
+        return false;
 
     auto& scenes = Service<Scenes>();
     const auto load = scenes.Load(firstScene.empty() ? content.Game().firstScene : firstScene, LoadMode::Single);

@@ -33,7 +33,7 @@ public:
     void AddStep(Phase phase, std::function<void()> step);
 
     /// Loads the data, raises `StartingUp` and loads the first scene: the given one, or else the game's own.
-    /// False, with the reason logged, when there is nothing to play.
+    /// False, with the reason logged, when there is nothing to play; false too when it was turned away.
     bool Start(std::string_view firstScene = {});
     /// `seconds` is the real time since the last one.
     void Frame(float seconds);
@@ -43,6 +43,12 @@ public:
     bool HasQuit() const { return _quit; }
     /// From the request on: the frame that ends the game is not drawn.
     bool IsQuitting() const { return _quitRequested; }
+
+    /// Another copy of the game holds a folder that this one needs, found while starting up: the start goes no
+    /// further, and the host says so and ends, as it does when another holds the data folder.
+    void TurnAway(std::string heldFolder) { _heldElsewhere = std::move(heldFolder); }
+    /// Empty unless it was turned away.
+    const std::string& HeldElsewhere() const { return _heldElsewhere; }
 
     /// After the data has loaded and before the first scene does.
     Event<> StartingUp;
@@ -55,6 +61,7 @@ private:
     std::array<std::vector<std::function<void()>>, 8> _steps;
     double _fixedDebt = 0;
     bool _quitRequested = false, _quit = false;
+    std::string _heldElsewhere;
 };
 
 } // namespace Engine

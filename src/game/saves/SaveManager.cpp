@@ -3,6 +3,7 @@
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/locale/Localization.h"
+#include "engine/scene/Runtime.h"
 #include "engine/store/AutoSave.h"
 #include "engine/ui/text/Unicode.h"
 #include "game/core/StickerCollection.h"
@@ -46,12 +47,35 @@ void SaveManager::OnValidate() {
 }
 
 void SaveManager::OnCreate() {
+    HoldProfiles();
     auto& localization = Engine::Service<Engine::Localization>();
     localization.Initialized.Add(this, [this, &localization] {
         if (_currentProfile && _currentProfile->Options.Lang.LocaleCode().empty() && localization.IsReady() &&
             localization.Selected())
             _currentProfile->Options.Lang.SetLocale(localization.Selected()->Code());
     });
+}
+
+void SaveManager::HoldProfiles() {
+    // The data folder is held already; but the profiles may be reached from two, as through a link to a family's
+    // shared disk. So they are held as the data folder is, before anything reads them.
+    Engine::Files& files = Engine::GetHost().GetFiles();
+    const std::string folder = ProductPath();
+    try {
+        if (!files.IsAnythingAt(folder))
+            files.MakeFolder(folder);
+    } catch (const Engine::Error&) { // NOLINT(bugprone-empty-catch): nothing can be saved there, which saving tells
+        return;
+    }
+    try {
+        if (!files.IsFolder(folder))
+            return; // what is there, which is no place for profiles, is told by the listing
+        _profilesLock = files.LockFolder(folder);
+        if (!_profilesLock)
+            Engine::Runtime::Current().TurnAway(folder);
+    } catch (const Engine::Error& failure) {
+        Log::Warning("{}, so nothing keeps another copy of the game from playing on it too", failure.what());
+    }
 }
 
 Engine::AutoSaveManager* SaveManager::AutoSave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/Files.h"
 #include "engine/scene/Component.h"
 #include "engine/store/SaveStore.h"
 #include "game/saves/Profile.h"
@@ -97,11 +98,14 @@ private:
     /// False, and logged, when the save cannot be written (`CheckWritable`).
     bool CanWrite() const;
     void Deselect();
+    /// Keeps every other copy of the game off the profiles, or turns this one away.
+    void HoldProfiles();
 
     std::string _profileGuid;
     std::string _productName = "Quorvel_fear";
     std::string _fileName = "GameData";
     std::optional<Profile> _currentProfile;
+    std::unique_ptr<Engine::Files::Lock> _profilesLock;
 };
 
 } // namespace Quorvel

@@ -492,6 +492,7 @@ TEST_F(Conversion, WhateverKeepsTheNewProfilesFromTheDiskTheEarlierSavesWaitAndT
         AddOld("bob", Cactus);
         AddOld("cyd", Salmon);
         const auto old = Tree("Test");
+        stage.Restart(); // a disk cannot be made read-only while the game holds the lock on its profiles there
         disk.SetReadOnly(obstacle == ReadOnly);
         disk.Fill(obstacle == Full);
 
