@@ -18,6 +18,7 @@ Plays Quorvel in a window.
   --data DIR      where saves live (default: $XDG_DATA_HOME/quorvel)
   --scene PATH    start in this scene, as in scenes/Garden.json
   --fullscreen    fill the screen
+  --authoring     let the authors' developer panels be opened (docs/authoring.md)
   --help          show this text
 )";
 
@@ -97,6 +98,7 @@ int Play(const Desktop::Arguments& arguments) {
     if (host.cacheFolder.empty())
         host.cacheFolder = host.dataFolder + "/cache";
     host.drawingFolder = host.cacheFolder + "/drawings";
+    host.authoring = arguments.Has("--authoring");
 
     Engine::Runtime runtime(host, host.UniqueBits());
     Quorvel::RegisterGame(runtime);
@@ -115,7 +117,7 @@ int main(int count, char** words) {
     Desktop::OpenClosedStreams();
     try {
         const Desktop::Arguments arguments(count, words, {"--content", "--data", "--scene"},
-                                           {"--fullscreen", "--help"});
+                                           {"--fullscreen", "--authoring", "--help"});
         if (arguments.Has("--help"))
             return std::fputs(Usage, stdout) < 0;
         return Play(arguments);

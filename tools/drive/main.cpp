@@ -18,6 +18,7 @@ Plays Quorvel off screen from a script, at 1280x720 and 60 frames a game second.
   --seed N         seed of the random source (default: 0)
   --platform NAME  linux, macos or windows
   --draw           draw every frame, not only screenshots
+  --authoring      let the authors' developer panels be opened
   --strict         fail when an error was logged
   --help           show this text
 
@@ -75,6 +76,7 @@ Exit Play(const Desktop::Arguments& arguments) {
     host.cacheFolder = scratch.Path() + "-cache"; // it stays, since an installer outlives the game
     host.platform = ParsePlatform(arguments.Get("--platform", "linux"));
     host.GetDisplay().drawsEveryFrame = arguments.Has("--draw");
+    host.authoring = arguments.Has("--authoring");
     const std::string script = ReadScript(arguments.Rest()[0]);
 
     {
@@ -98,7 +100,7 @@ int main(int count, char** words) {
     Desktop::OpenClosedStreams();
     try {
         const Desktop::Arguments arguments(count, words, {"--content", "--data", "--scene", "--seed", "--platform"},
-                                           {"--draw", "--strict", "--help"});
+                                           {"--draw", "--authoring", "--strict", "--help"});
         if (arguments.Has("--help"))
             return std::fputs(Usage, stdout) < 0;
         return Play(arguments);

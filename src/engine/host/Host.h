@@ -64,6 +64,8 @@ public:
     std::uint64_t drawingFolderLimit = std::uint64_t{96} << 20; // in bytes; the longest unused drawings go first
     std::string language;                                       // the code of the one that the player prefers, if known
     Platform platform = Platform::Linux;
+    /// The authors' tools, such as the developer panels, are within reach. A player never meets them otherwise.
+    bool authoring = false;
 };
 
 /// The host of the running game.

@@ -5,12 +5,14 @@
 
 namespace Engine {
 
-/// A developer panel over the game. Panels stand side by side from the top left, and the pointer stops at them.
+/// A developer panel over the game. Panels stand side by side from the top left, and the pointer stops at them. They
+/// are for authors alone: for a player, an object that holds one stays switched off.
 class OverlayPanel : public Raycaster {
 public:
     void Raycast(Vec2 screen, std::vector<PointerHit>& hits) final;
 
 protected:
+    bool IsForAuthors() const final { return true; }
     /// A hidden panel costs nothing.
     virtual bool IsShown() const { return true; }
     /// On every frame while it is running and shown.

@@ -49,6 +49,10 @@ protected:
     virtual void OnBeforeDestroy() {}
     virtual void OnDestroy() {}
 
+    /// A tool of the authors', such as a developer panel. Unless the host is for authors, an object that holds one is
+    /// switched off when its life begins or the tool is added, and so is all that it holds, as what opens the panel.
+    virtual bool IsForAuthors() const { return false; }
+
 private:
     friend class Lifecycle;
     friend class SceneObject;

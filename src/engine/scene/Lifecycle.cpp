@@ -1,5 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
+#include "engine/host/Host.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -46,8 +48,15 @@ void Lifecycle::Unload(Asset& asset) {
         Unload(*owned);
 }
 
+bool Lifecycle::IsWithheld(const SceneObject& object) {
+    return !GetHost().authoring &&
+           std::ranges::any_of(object._components, [](const auto& component) { return component->IsForAuthors(); });
+}
+
 void Lifecycle::MarkBegun(SceneObject& object) {
     object._begun = true;
+    if (IsWithheld(object))
+        object._active = false;
     for (const auto& component : object._components)
         LoadOwned(*component);
     for (const auto& child : object._children)
@@ -65,6 +74,8 @@ void Lifecycle::Begin(std::span<SceneObject* const> roots) {
 
 void Lifecycle::Begin(Component& added) {
     Validate(added);
+    if (added.IsForAuthors() && IsWithheld(added.Owner()))
+        added.Owner().SetActive(false);
     _changed.push_back(&added);
     Settle(_changed.size() - 1);
 }

@@ -43,6 +43,8 @@ private:
         bool hasGaps = false;
     };
 
+    /// Whether it holds a tool of the authors' that the player must not meet. Their one gate.
+    static bool IsWithheld(const SceneObject& object);
     static void LoadOwned(Authored& owner);
     static void MarkBegun(SceneObject& object);
     void GatherChanged(SceneObject& object);

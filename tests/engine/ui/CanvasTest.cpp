@@ -253,4 +253,18 @@ TEST(UnicodeTest, OnlyWhatShowsMakesANameAndTheLogSeesWhatDoesNot) {
         EXPECT_EQ(Unicode::Printable(text), line);
 }
 
+// Of one character, what draws as nothing goes, but for a joiner between two parts that show.
+TEST(UnicodeTest, ACharacterShowsWithoutWhatDrawsAsNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"o\u200d", "o"},
+        {"\u200b", ""},
+        {"\U0001F469\u200d\U0001F467", "\U0001F469\u200d\U0001F467"}, // joined faces
+        {"\U0001F469\u200d", "\U0001F469"},                           // a joiner that joins nothing
+        {"\u2764\ufe0f\u200d\U0001F525", "\u2764\ufe0f\u200d\U0001F525"},
+        {"\u2764\ufe0f", "\u2764"},
+        {"e\u0301", "e\u0301"}};
+    for (const auto& [character, shown] : cases)
+        EXPECT_EQ(Unicode::Shown(character), shown) << Unicode::Printable(character);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/Selection.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextField.h"
+#include "engine/ui/text/Unicode.h"
 #include "support/InterfaceTest.h"
 
 namespace {
@@ -127,7 +128,8 @@ TEST_F(ControlsTest, ATextFieldEditsWholeCharactersAndKeepsItsKeys) {
 }
 
 // A character is what a reader sees as one: a letter and its accents, a flag. The font has no pictures of faces or
-// flags, which would show as empty boxes, so those are not taken.
+// flags, which would show as empty boxes, so those are not taken, nor what draws as nothing. Each "|" starts a new
+// line of typing.
 TEST_F(ControlsTest, ATextFieldTakesWholeCharactersThatItsFontDraws) {
     Show(R"({"template": "templates/ui/TextField.json", "overrides": {"TextField": {"maxLength": 4}}})");
     auto& field = stage.Get<TextField>("TextField");
@@ -135,14 +137,27 @@ TEST_F(ControlsTest, ATextFieldTakesWholeCharactersThatItsFontDraws) {
     const std::pair<const char*, const char*> cases[] = {
         {"abcq\u0303z", "abcq\u0303"},      // the last one counts once, with its tilde
         {"abcle\u0301", "abcl"},            // too many: the e goes with its accent, which stays off the l
+        {"abcl|e|\u0301", "abcl"},          // and so does an accent typed after it on its own
+        {"ab|e|\u0301", "ab\u00e9"},        // but an e that fits takes it
         {"abc\U0001F1EB\U0001F1F7", "abc"}, // no half of a flag, nor a whole one
+        {"ab\U0001F642|\u0301", "ab"},
         {"zo\U0001F642\u00e9", "zo\u00e9"},
         {"\u00c9lo\u00efse", "\u00c9lo\u00ef"},
+        // Nothing that draws as nothing, nor an accent on it, which would otherwise go onto the letter before.
+        {"\u200bZo\u200de\u202e\ufeff", "Zoe"},
+        {"a\u200c\u200e\u200f\u061cb", "ab"},
+        {"\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069c\u2060\u00ad\ufff9\U000E0041", "c"},
+        {"ab\u200b\u0301", "ab"},
+        {"ab\u0007\u0301", "ab"},
+        {"ab|\u200d|\u0301", "ab"},
     };
     for (const auto& [typed, kept] : cases) {
         field.SetText("");
-        stage.Run(std::string("type ") + typed);
-        EXPECT_EQ(field.Text(), kept) << typed;
+        std::string script = "type ";
+        for (const char letter : std::string_view(typed))
+            script += letter == '|' ? std::string("\ntype ") : std::string(1, letter);
+        stage.Run(script);
+        EXPECT_EQ(field.Text(), kept) << Unicode::Printable(typed);
     }
 
     field.SetText("q\u0303e\u0301\u0331");

@@ -1,4 +1,5 @@
 #include "game/overlays/KRDebug.h"
+#include "game/overlays/PointerDebugger.h"
 #include "support/Probe.h"
 #include "support/Stage.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 TEST(AnimationOverlay, OpensAndClosesWithoutSkeletonsOrACharacter) {
     Stage stage;
+    stage.GetHost().authoring = true;
     ASSERT_TRUE(stage.Start(R"([{"name": "Debug", "components": [{"type": "SkeletonAnimationDebug"}]}])"));
     stage.Run(R"(call SkeletonAnimationDebug.OpenDebug
         frames 3
@@ -27,6 +29,7 @@ TEST(AnimationOverlay, OpensAndClosesWithoutSkeletonsOrACharacter) {
 
 TEST(Overlays, EventsWithCallsGetButtonsWhichHideWhatLiesBehind) {
     Stage stage;
+    stage.GetHost().authoring = true;
     ASSERT_TRUE(stage.Add<Probe>().Start(R"([{"name": "Camera", "components": [{"type": "Camera"}]},
       {"name": "Wall", "components": [{"type": "BoxCollider", "size": [40, 40]}]},
       {"name": "Buttons", "id": "p", "components": [{"type": "Probe"}, {"type": "GUIEventDispatcher", "Events": [
@@ -35,6 +38,26 @@ TEST(Overlays, EventsWithCallsGetButtonsWhichHideWhatLiesBehind) {
     stage.Run("frames 3\ntap 40 25\nframes 2\ntap 40 60\nframes 2");
     EXPECT_EQ(Probe::Take(), "first second");
     EXPECT_EQ(stage.Print("PointerDebugger._info"), "\"Buttons > Wall\"");
+}
+
+// A player never meets a panel, nor what else its object holds, such as what would open it; an author does.
+TEST(Overlays, AreForAuthorsAlone) {
+    for (const bool authoring : {false, true}) {
+        Stage stage;
+        stage.GetHost().authoring = authoring;
+        ASSERT_TRUE(stage.Add<Probe>().Start(R"([{"name": "Camera", "components": [{"type": "Camera"}]},
+          {"name": "Tools", "id": "p", "components": [{"type": "Probe"}, {"type": "GUIEventDispatcher", "Events": [
+            [{"target": "#p", "call": "Probe.Note", "with": "pressed"}]]}]},
+          {"name": "Plain", "components": [{"type": "Probe"}]}])"));
+        stage.Run("frames 3\ntap 40 25\nframes 2");
+        EXPECT_EQ(Probe::Take(), authoring ? "pressed" : "") << authoring;
+        EXPECT_EQ(stage.Get<Probe>("Tools").IsRunning(), authoring);
+
+        stage.Object("Plain").Add<PointerDebugger>();
+        stage.Frames(2);
+        EXPECT_EQ(stage.Get<Probe>("Plain").IsRunning(), authoring);
+        EXPECT_EQ(stage.Print("Plain:SceneObject.active"), authoring ? "true" : "false");
+    }
 }
 
 TEST(DebugLog, NamesItemsAndTableEntries) {

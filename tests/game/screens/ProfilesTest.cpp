@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/TextField.h"
 #include "support/MenusTest.h"
 
 #include <algorithm>
@@ -164,6 +165,30 @@ TEST_F(ProfilesTest, ANameHoldsTwelveWholeCharactersThatShowAndAnOlderOneIsKept)
     Launch();
     Tap({"Beat/Start"});
     EXPECT_EQ(Text("Slot 1/Name"), "zo\u00e9" + face + "\u00f1");
+}
+
+// What draws as nothing is kept out of a name as it is typed, as is an accent typed alone after a letter that did not
+// fit. A name saved before with such characters is shown and kept as it was.
+TEST_F(ProfilesTest, TypingKeepsWhatDrawsAsNothingOutOfANameButAnEarlierOneKeepsIt) {
+    const std::string earlier = "\u200bzo\u200de\u202e\ufeff";
+    AddProfile(earlier, 0, {}, "earlier");
+    Tap({"Beat/Start", "Slot 2"});
+    stage.Run("type \u200bZo\u200de\u202e\ufeff");
+    EXPECT_EQ(stage.Print("ProfileEditionMenu.Pseudo"), R"("zoe")");
+    stage.Run("call NameField:TextField.text \"\"\ntype abcdefghijkl\ntype e\ntype \u0301");
+    EXPECT_EQ(stage.Print("ProfileEditionMenu.Pseudo"), R"("abcdefghijkl")");
+    Tap({"Frame/Done"});
+
+    Launch();
+    Tap({"Beat/Start"});
+    EXPECT_EQ(Text("Slot 1/Name"), "abcdefghijkl");
+    EXPECT_EQ(Text("Slot 2/Name"), earlier);
+    Tap({"Profiles/View/Edit", "Edit 2"});
+    EXPECT_EQ(stage.Get<Engine::TextField>("NameField").Text(), earlier);
+    Tap({"Frame/Done"});
+    Launch();
+    Tap({"Beat/Start"});
+    EXPECT_EQ(Text("Slot 1/Name"), earlier);
 }
 
 TEST_F(ProfilesTest, CarouselsGoRoundAndBackingOutOrRefusingToDeleteChangesNothing) {

@@ -91,6 +91,7 @@ void TextField::SetText(std::string_view text) {
     const bool atEnd = _caretOffset == _text.size();
     const std::size_t before = Unicode::GraphemeCount(std::string_view(_text).substr(0, _caretOffset));
     _text = std::move(composed);
+    _lastRefused = false;
     const std::vector<std::size_t> starts = Unicode::Graphemes(_text);
     _caretOffset = atEnd ? _text.size() : starts[std::min(before, starts.size() - 1)];
     if (_loaded)
@@ -98,19 +99,16 @@ void TextField::SetText(std::string_view text) {
 }
 
 void TextField::Insert(const std::string& typed) {
-    std::string shown;
-    for (std::size_t offset = 0; offset < typed.size();) {
-        const std::size_t first = offset;
-        if (!Unicode::IsControl(Unicode::Next(typed, offset)))
-            shown.append(typed, first, offset - first);
-    }
-    // Whole characters or none, so that a name cut at its length never keeps half of a flag or a letter
-    // without its accent.
-    const std::vector<std::size_t> starts = Unicode::Graphemes(shown);
+    // Whole characters or none, so that a name cut at its length never keeps half of a flag or a letter without its
+    // accent, and none of what draws as nothing, which could hide in a name or turn it round. An accent typed on its
+    // own after a character that was not taken is not taken either, rather than going onto the one before.
+    const std::vector<std::size_t> starts = Unicode::Graphemes(typed);
     for (std::size_t i = 0; i + 1 < starts.size() && IsUsable(); ++i) {
-        const std::string_view grapheme = std::string_view(shown).substr(starts[i], starts[i + 1] - starts[i]);
-        if (CanDraw(grapheme))
-            Replace(_caretOffset, _caretOffset, grapheme);
+        const std::string_view grapheme = std::string_view(typed).substr(starts[i], starts[i + 1] - starts[i]);
+        const std::string shown = Unicode::Shown(grapheme);
+        std::size_t offset = 0;
+        const bool orphan = _lastRefused && Unicode::Extends(Unicode::Next(grapheme, offset));
+        _lastRefused = shown.empty() || orphan || !CanDraw(shown) || !Replace(_caretOffset, _caretOffset, shown);
     }
 }
 
@@ -133,17 +131,19 @@ void TextField::Edit(const std::string& key) {
         Submit();
 }
 
-void TextField::Replace(std::size_t first, std::size_t end, std::string_view with) {
+bool TextField::Replace(std::size_t first, std::size_t end, std::string_view with) {
     const std::string head = Unicode::Compose(_text.substr(0, first).append(with));
     std::string text = head + _text.substr(end);
     if (text == _text || (!with.empty() && _maxLength > 0 && Unicode::GraphemeCount(text) > _maxLength))
-        return;
+        return false;
     _text = std::move(text);
     MoveCaret(head.size());
     Announce();
+    return true;
 }
 
 void TextField::MoveCaret(std::size_t offset) {
+    _lastRefused = false;
     _caretOffset = std::min(offset, _text.size());
     _caretMoved = Time::UnscaledNow();
 }

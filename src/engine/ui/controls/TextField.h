@@ -31,8 +31,9 @@ private:
 
     void Insert(const std::string& typed);
     void Edit(const std::string& key);
-    /// Puts `with` in place of the bytes from `first` to `end`, and the caret after it.
-    void Replace(std::size_t first, std::size_t end, std::string_view with);
+    /// Puts `with` in place of the bytes from `first` to `end`, and the caret after it. False when it did not fit, or
+    /// changed nothing.
+    bool Replace(std::size_t first, std::size_t end, std::string_view with);
     void MoveCaret(std::size_t offset);
     void Announce();
     void Show();
@@ -48,6 +49,7 @@ private:
     std::size_t _caretOffset = 0; // bytes
     double _caretMoved = 0;
     bool _loaded = false;
+    bool _lastRefused = false; // the character last typed was not taken, and the caret has not moved since
 };
 
 } // namespace Engine

@@ -65,6 +65,31 @@ bool IsControl(char32_t character) {
     return utf8proc_category(Code(character)) == UTF8PROC_CATEGORY_CC;
 }
 
+bool DrawsNothing(char32_t character) {
+    const utf8proc_property_t* property = utf8proc_get_property(Code(character));
+    return property->category == UTF8PROC_CATEGORY_CC || property->category == UTF8PROC_CATEGORY_CF ||
+           property->ignorable;
+}
+
+bool Extends(char32_t character) {
+    return !utf8proc_grapheme_break(Code(U'a'), Code(character));
+}
+
+std::string Shown(std::string_view grapheme) {
+    std::vector<std::pair<std::string_view, bool>> parts; // each character, and whether it draws as nothing
+    for (std::size_t offset = 0; offset < grapheme.size();) {
+        const std::size_t start = offset;
+        const bool nothing = DrawsNothing(Next(grapheme, offset));
+        parts.emplace_back(grapheme.substr(start, offset - start), nothing);
+    }
+    std::string shown;
+    const auto showing = [](const auto& part) { return !part.second; };
+    for (auto part = parts.begin(); part != parts.end(); ++part)
+        if (!part->second || (std::any_of(parts.begin(), part, showing) && std::any_of(part, parts.end(), showing)))
+            shown += part->first;
+    return shown;
+}
+
 bool IsBlank(std::string_view text) {
     for (std::size_t offset = 0; offset < text.size();)
         if (!IsSpace(Next(text, offset)))
@@ -75,9 +100,7 @@ bool IsBlank(std::string_view text) {
 bool IsInvisible(std::string_view text) {
     for (std::size_t offset = 0; offset < text.size();) {
         const char32_t character = Next(text, offset);
-        const utf8proc_property_t* property = utf8proc_get_property(Code(character));
-        if (!IsSpace(character) && property->category != UTF8PROC_CATEGORY_CC &&
-            property->category != UTF8PROC_CATEGORY_CF && !property->ignorable)
+        if (!IsSpace(character) && !DrawsNothing(character))
             return false;
     }
     return true;

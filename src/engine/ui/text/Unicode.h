@@ -17,6 +17,14 @@ std::size_t GraphemeCount(std::string_view text);
 
 bool IsSpace(char32_t character);
 bool IsControl(char32_t character);
+/// A control or format character, or one that fonts draw as nothing: a zero-width space, a joiner, a mark of
+/// direction, a filler.
+bool DrawsNothing(char32_t character);
+/// Whether it belongs to the character before it, as an accent to its letter, instead of beginning one.
+bool Extends(char32_t character);
+/// One character as `Graphemes` finds them, less what in it draws as nothing, but for what joins two parts of it
+/// that show, as the joiner between two faces of a family.
+std::string Shown(std::string_view grapheme);
 
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
