@@ -31,8 +31,10 @@ constexpr std::size_t LongestMessage = 2000;
 constexpr std::size_t ShortestKey = 6;                 // a shorter one keeps no secret, and would be found in any text
 constexpr double ShortestWait = 1, LongestWait = 3600; // for the seconds that a request may take
 
-/// What a download or a start that was killed left behind.
+/// What a download or a start that was killed left behind. Never the lock's own file, which stays once made.
 bool IsLeftover(std::string_view name) {
+    if (name == Engine::Files::LockName)
+        return false;
     if (name.ends_with(PartialSuffix))
         return true;
     if (!name.starts_with(CopyPrefix))
@@ -266,6 +268,9 @@ void SimpleUpdateSystem::DownloadProductVersion() {
 Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileName) {
     if (!Engine::IsPlainName(fileName))
         co_return ReportFailure(fmt::format("The installer's name '{}' is not a plain file name", fileName));
+    // Such a file would be replaced or removed by the cache's own keeping.
+    if (fileName == Engine::Files::LockName || IsLeftover(fileName))
+        co_return ReportFailure(fmt::format("The installer's name '{}' is kept for the cache's own files", fileName));
     Log("Attempting download from " + url, Level::Log);
     const std::string path = GetHost().cacheFolder + "/" + fileName, partial = path + PartialSuffix;
     if (!TakeCache())
