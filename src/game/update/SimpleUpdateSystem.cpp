@@ -47,6 +47,18 @@ bool IsLeftover(std::string_view name) {
     return dash != std::string_view::npos && isNumber(name.substr(0, dash)) && isNumber(name.substr(dash + 1));
 }
 
+/// A file or a link itself, wherever it leads; a folder stays, with all that is in it. What cannot be examined or
+/// removed is only reported: it takes room, and nothing more.
+void RemoveFileAt(const std::string& path) {
+    Engine::Files& files = GetHost().GetFiles();
+    try {
+        if (files.IsLink(path) || files.IsFile(path))
+            files.Remove(path);
+    } catch (const Engine::Error& failure) {
+        Engine::Log::Warning("{}", failure.what());
+    }
+}
+
 /// Empty when it is not set.
 std::string FileSetting(const char* variable, const std::string& authored) {
     const bool isInContent = !authored.empty() && !authored.starts_with('/');
@@ -135,7 +147,13 @@ void SimpleUpdateSystem::ReportFailure(const std::string& message) {
     _connectivityError.Raise();
 }
 
+void SimpleUpdateSystem::OnDisable() {
+    if (_download)
+        LeaveDownload();
+}
+
 void SimpleUpdateSystem::OnDestroy() {
+    LeaveDownload();
     _cacheLock.reset();
 }
 
@@ -283,13 +301,17 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
         co_return ReportFailure(failure.what());
     }
     // Straight to the disk as it comes, so that the memory it takes does not grow with the installer.
-    const auto request = Send(url, _limits.mostInstallerBytes, 0, partial); // only the stall ends a download
-    while (!request->IsDone()) {
-        Info("Progress{}", request->progress);
-        DownloadProgressed.Raise(request->progress);
-        downloadProgress.Raise(request->progress);
+    _partial = partial;
+    _download = Send(url, _limits.mostInstallerBytes, 0, partial); // only the stall ends a download
+    while (_download && !_download->IsDone()) {
+        Info("Progress{}", _download->progress);
+        DownloadProgressed.Raise(_download->progress);
+        downloadProgress.Raise(_download->progress);
         co_await Engine::NextFrame();
     }
+    if (!_download)
+        co_return; // left, and the cache with it
+    const auto request = std::exchange(_download, nullptr);
     if (HasError(*request)) {
         _cacheLock.reset();
         co_return ReportFailure(request->error + request->body);
@@ -332,6 +354,15 @@ bool SimpleUpdateSystem::TakeCache() {
     return _cacheLock != nullptr;
 }
 
+void SimpleUpdateSystem::LeaveDownload() {
+    if (!std::exchange(_download, nullptr))
+        return;
+    // The web drops a request let go of, and removes its file, when next polled: now, while the cache is still ours.
+    GetHost().GetWeb().Poll();
+    RemoveFileAt(_partial); // one that had come whole, and was yet to take its name
+    _cacheLock.reset();
+}
+
 void SimpleUpdateSystem::RemovePartialInstallers() {
     Engine::Files& files = GetHost().GetFiles();
     std::vector<std::string> names;
@@ -340,16 +371,9 @@ void SimpleUpdateSystem::RemovePartialInstallers() {
     } catch (const Engine::Error& failure) {
         return Engine::Log::Warning("{}", failure.what()); // what is left there takes room, and nothing more
     }
-    for (const std::string& name : names) {
-        const std::string path = GetHost().cacheFolder + "/" + name;
-        try {
-            // A link goes itself, wherever it leads; a folder stays, with all that is in it.
-            if (IsLeftover(name) && (files.IsLink(path) || files.IsFile(path)))
-                files.Remove(path);
-        } catch (const Engine::Error& failure) {
-            Engine::Log::Warning("{}", failure.what());
-        }
-    }
+    for (const std::string& name : names)
+        if (IsLeftover(name))
+            RemoveFileAt(GetHost().cacheFolder + "/" + name);
 }
 
 void SimpleUpdateSystem::StoreInstaller(const std::string& partial, const std::string& path) {

@@ -23,6 +23,8 @@ public:
 
     static void Describe(Engine::Type<SimpleUpdateSystem>& type);
     void OnValidate() override;
+    /// Lets go of a download under way: nothing would carry it on.
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Each once in the component's life.
@@ -63,6 +65,9 @@ private:
     /// Makes the cache folder and keeps every other copy of the game out of it. False, and reported, when another copy
     /// is updating there, or the folder cannot be made.
     bool TakeCache();
+    /// The download under way, and what it has written, before the cache is left: once another copy holds the cache,
+    /// it may be downloading under the same name.
+    void LeaveDownload();
     /// What downloads and starts that were killed left in the cache, of any installer; what it cannot examine or
     /// remove is only reported.
     void RemovePartialInstallers();
@@ -85,8 +90,11 @@ private:
     bool isCheckingUpdate = false, isDownloading = false;
     bool _isInstallerStarted = false;
     std::string installerFileName; // empty until it is whole on the disk
-    /// From the download's clean-up to the installer's start, or a failure: two copies of the game with data folders
-    /// of their own may share the cache.
+    /// The installer's request while it comes, held here alone so that leaving can end it at once, and its file.
+    std::shared_ptr<const Engine::WebRequest> _download;
+    std::string _partial;
+    /// From the download's clean-up to the installer's start, or to a download that fails or is left: two copies of the
+    /// game with data folders of their own may share the cache.
     std::unique_ptr<Engine::Files::Lock> _cacheLock;
     std::shared_ptr<Engine::SceneLoad> _launch;
     struct {

@@ -381,6 +381,36 @@ TEST_F(Update, ACopyLeavesTheCacheToAnotherThatIsUpdating) {
     EXPECT_THAT(Cached(), testing::IsEmpty());
 }
 
+/// The moment a copy leaves a download, by playing or by quitting, the cache is the next copy's: nothing of the
+/// download is left to be removed later by name, when the next may be downloading under the same one.
+TEST_F(Update, ADownloadThatIsLeftLeavesNothingBehindItsLock) {
+    server.Serve("/mac", {installer, 200, Reply::Held});
+    const std::string partial = cache + "/new; game.pkg.part";
+    for (const bool isQuitting : {false, true}) {
+        SCOPED_TRACE(isQuitting);
+        Download();
+        stage.Run("until SimpleUpdateTracker.downloadProgress 0.5");
+        if (isQuitting) {
+            stage.Run("quit");
+            stage.Restart(); // as the game ends
+        } else {
+            stage.Run("call SimpleUpdateSystem.LaunchGame\nframes 1"); // the launcher goes in that frame
+        }
+        {
+            const auto other = stage.Files().LockFolder(cache);
+            ASSERT_NE(other, nullptr);
+            EXPECT_THAT(Cached(), testing::IsEmpty());
+            stage.Files().Write(partial, "another copy's download");
+            if (isQuitting)
+                Launch();
+            else
+                stage.Frames(3);
+            EXPECT_EQ(stage.Files().Read(partial), "another copy's download");
+        }
+        fs::remove(partial);
+    }
+}
+
 /// Wherever it leads, a link could lead where another can write; it is refused, and said to be a link.
 TEST_F(Update, ACacheFolderThatIsALinkIsRefusedAsOne) {
     const std::string elsewhere = stage.DataFolder() + "/elsewhere";
