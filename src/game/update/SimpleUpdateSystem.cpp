@@ -334,23 +334,28 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
 
 bool SimpleUpdateSystem::TakeCache() {
     const std::string& folder = GetHost().cacheFolder;
-    Engine::Files& files = GetHost().GetFiles();
     try {
-        files.MakePrivateFolder(folder);
+        GetHost().GetFiles().MakePrivateFolder(folder);
     } catch (const Engine::Error& failure) {
         ReportFailure(failure.what());
         return false;
     }
+    if (LockCache())
+        return true;
+    ReportFailure(fmt::format("Another copy of the game is updating in {}: this one leaves it to that copy", folder));
+    return false;
+}
+
+bool SimpleUpdateSystem::LockCache() {
+    if (_cacheLock)
+        return true;
     try {
-        _cacheLock = files.LockFolder(folder);
+        _cacheLock = GetHost().GetFiles().LockFolder(GetHost().cacheFolder);
     } catch (const Engine::Error& failure) {
-        // As on a disk without locks: the download goes on, as it would have without them.
+        // As on a disk without locks: the update goes on, as it would have without them.
         Engine::Log::Warning("{}, so nothing keeps another copy of the game from updating there too", failure.what());
         _cacheLock = std::make_unique<Engine::Files::Lock>();
     }
-    if (!_cacheLock)
-        ReportFailure(
-            fmt::format("Another copy of the game is updating in {}: this one leaves it to that copy", folder));
     return _cacheLock != nullptr;
 }
 
@@ -386,24 +391,36 @@ void SimpleUpdateSystem::StoreInstaller(const std::string& partial, const std::s
 void SimpleUpdateSystem::InstallProduct() {
     if (_isInstallerStarted)
         return Info("The installer has already started");
+    // None yet, or one still coming: the cache stays as it is.
+    if (installerFileName.empty())
+        return Log("error starting installer no installer has been downloaded", Level::Log);
+    _isInstallerStarted = StartInstaller();
+    if (_isInstallerStarted)
+        return ExitApplication();
+    // As after a failed download: another copy is not told that this one is updating while "Refused" shows.
+    _cacheLock.reset();
+}
+
+bool SimpleUpdateSystem::StartInstaller() {
     try {
         const std::string keyFile = FileSetting("QUORVEL_PUBLISHER_KEY", publisherKeyFile);
-        if (installerFileName.empty())
-            throw Engine::Error("no installer has been downloaded");
         if (keyFile.empty())
             throw Engine::Error("no publisher key is set");
-        if (!GetHost().StartIfSignedBy(installerFileName, keyFile, {OwnVariables})) {
-            Log(fmt::format("error starting installer {} does not bear the publisher's signature", installerFileName),
-                Level::Log);
-            return RemoveInstaller();
-        }
+        // The start makes its copy in the cache, and a refusal removes the installer from there.
+        if (!LockCache())
+            throw Engine::Error("another copy of the game is updating in {}: ask again once it has done",
+                                GetHost().cacheFolder);
+        if (GetHost().StartIfSignedBy(installerFileName, keyFile, {OwnVariables}))
+            return true;
+        Log(fmt::format("error starting installer {} does not bear the publisher's signature", installerFileName),
+            Level::Log);
+        RemoveInstaller();
     } catch (const Engine::Error& failure) {
         // The installer may be sound and the fault ours, as with the key or a system that forbids running it: it is
         // kept.
-        return Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
+        Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
     }
-    _isInstallerStarted = true;
-    ExitApplication();
+    return false;
 }
 
 void SimpleUpdateSystem::RemoveInstaller() {

@@ -411,6 +411,36 @@ TEST_F(Update, ADownloadThatIsLeftLeavesNothingBehindItsLock) {
     }
 }
 
+/// A start that is refused leaves the cache to the next copy while "Refused" shows, as a failed download does. Asked
+/// again, the start takes the cache back first, and says so when another copy has it meanwhile.
+TEST_F(Update, ARefusedStartLeavesTheCacheToAnother) {
+    const Testing::UpdateServer stranger;
+    const std::string publisher = server.PublisherKeyFile();
+    for (const std::string& keyFile : {stranger.PublisherKeyFile(), std::string()}) {
+        SCOPED_TRACE(keyFile);
+        stage.Environment()["QUORVEL_PUBLISHER_KEY"] = keyFile;
+        Download();
+        TapIn("Ready", "Install");
+        Await("Refused");
+        {
+            const auto other = stage.Files().LockFolder(cache);
+            ASSERT_NE(other, nullptr) << "the cache is still held";
+            if (!keyFile.empty()) {
+                JustPlayFrom("Refused");
+                continue;
+            }
+            stage.Environment()["QUORVEL_PUBLISHER_KEY"] = publisher;
+            stage.Run("call SimpleUpdateSystem.InstallProduct");
+            EXPECT_THAT(stage.Print("Messages:Label.text"),
+                        HasSubstr("another copy of the game is updating in " + cache));
+            EXPECT_FALSE(stage.GetRuntime().IsQuitting());
+        }
+        stage.Run("call SimpleUpdateSystem.InstallProduct");
+        EXPECT_TRUE(stage.GetRuntime().IsQuitting());
+        EXPECT_TRUE(AwaitInstaller());
+    }
+}
+
 /// Wherever it leads, a link could lead where another can write; it is refused, and said to be a link.
 TEST_F(Update, ACacheFolderThatIsALinkIsRefusedAsOne) {
     const std::string elsewhere = stage.DataFolder() + "/elsewhere";
