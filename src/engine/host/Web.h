@@ -51,7 +51,8 @@ public:
 
     /// A request that cannot even start ends as a connection error.
     virtual std::shared_ptr<const WebRequest> Get(const WebQuery& query) = 0;
-    /// Moves every request on; once a frame.
+    /// Moves every request on; once a frame. A request let go of is dropped here, and its file with it: a poll right
+    /// after letting go of one leaves nothing of it on the disk.
     virtual void Poll() = 0;
     virtual bool IsBusy() const = 0;
 };

@@ -31,8 +31,10 @@ constexpr std::size_t LongestMessage = 2000;
 constexpr std::size_t ShortestKey = 6;                 // a shorter one keeps no secret, and would be found in any text
 constexpr double ShortestWait = 1, LongestWait = 3600; // for the seconds that a request may take
 
-/// What a download or a start that was killed left behind.
+/// What a download or a start that was killed left behind. Never the lock's own file, which stays once made.
 bool IsLeftover(std::string_view name) {
+    if (name == Engine::Files::LockName)
+        return false;
     if (name.ends_with(PartialSuffix))
         return true;
     if (!name.starts_with(CopyPrefix))
@@ -43,6 +45,18 @@ bool IsLeftover(std::string_view name) {
         return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
     };
     return dash != std::string_view::npos && isNumber(name.substr(0, dash)) && isNumber(name.substr(dash + 1));
+}
+
+/// A file or a link itself, wherever it leads; a folder stays, with all that is in it. What cannot be examined or
+/// removed is only reported: it takes room, and nothing more.
+void RemoveFileAt(const std::string& path) {
+    Engine::Files& files = GetHost().GetFiles();
+    try {
+        if (files.IsLink(path) || files.IsFile(path))
+            files.Remove(path);
+    } catch (const Engine::Error& failure) {
+        Engine::Log::Warning("{}", failure.what());
+    }
 }
 
 /// Empty when it is not set.
@@ -133,7 +147,13 @@ void SimpleUpdateSystem::ReportFailure(const std::string& message) {
     _connectivityError.Raise();
 }
 
+void SimpleUpdateSystem::OnDisable() {
+    if (_download)
+        LeaveDownload();
+}
+
 void SimpleUpdateSystem::OnDestroy() {
+    LeaveDownload();
     _cacheLock.reset();
 }
 
@@ -266,6 +286,9 @@ void SimpleUpdateSystem::DownloadProductVersion() {
 Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileName) {
     if (!Engine::IsPlainName(fileName))
         co_return ReportFailure(fmt::format("The installer's name '{}' is not a plain file name", fileName));
+    // Such a file would be replaced or removed by the cache's own keeping.
+    if (fileName == Engine::Files::LockName || IsLeftover(fileName))
+        co_return ReportFailure(fmt::format("The installer's name '{}' is kept for the cache's own files", fileName));
     Log("Attempting download from " + url, Level::Log);
     const std::string path = GetHost().cacheFolder + "/" + fileName, partial = path + PartialSuffix;
     if (!TakeCache())
@@ -278,13 +301,17 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
         co_return ReportFailure(failure.what());
     }
     // Straight to the disk as it comes, so that the memory it takes does not grow with the installer.
-    const auto request = Send(url, _limits.mostInstallerBytes, 0, partial); // only the stall ends a download
-    while (!request->IsDone()) {
-        Info("Progress{}", request->progress);
-        DownloadProgressed.Raise(request->progress);
-        downloadProgress.Raise(request->progress);
+    _partial = partial;
+    _download = Send(url, _limits.mostInstallerBytes, 0, partial); // only the stall ends a download
+    while (_download && !_download->IsDone()) {
+        Info("Progress{}", _download->progress);
+        DownloadProgressed.Raise(_download->progress);
+        downloadProgress.Raise(_download->progress);
         co_await Engine::NextFrame();
     }
+    if (!_download)
+        co_return; // left, and the cache with it
+    const auto request = std::exchange(_download, nullptr);
     if (HasError(*request)) {
         _cacheLock.reset();
         co_return ReportFailure(request->error + request->body);
@@ -307,24 +334,38 @@ Engine::Routine SimpleUpdateSystem::Download(std::string url, std::string fileNa
 
 bool SimpleUpdateSystem::TakeCache() {
     const std::string& folder = GetHost().cacheFolder;
-    Engine::Files& files = GetHost().GetFiles();
     try {
-        files.MakePrivateFolder(folder);
+        GetHost().GetFiles().MakePrivateFolder(folder);
     } catch (const Engine::Error& failure) {
         ReportFailure(failure.what());
         return false;
     }
+    if (LockCache())
+        return true;
+    ReportFailure(fmt::format("Another copy of the game is updating in {}: this one leaves it to that copy", folder));
+    return false;
+}
+
+bool SimpleUpdateSystem::LockCache() {
+    if (_cacheLock)
+        return true;
     try {
-        _cacheLock = files.LockFolder(folder);
+        _cacheLock = GetHost().GetFiles().LockFolder(GetHost().cacheFolder);
     } catch (const Engine::Error& failure) {
-        // As on a disk without locks: the download goes on, as it would have without them.
+        // As on a disk without locks: the update goes on, as it would have without them.
         Engine::Log::Warning("{}, so nothing keeps another copy of the game from updating there too", failure.what());
         _cacheLock = std::make_unique<Engine::Files::Lock>();
     }
-    if (!_cacheLock)
-        ReportFailure(
-            fmt::format("Another copy of the game is updating in {}: this one leaves it to that copy", folder));
     return _cacheLock != nullptr;
+}
+
+void SimpleUpdateSystem::LeaveDownload() {
+    if (!std::exchange(_download, nullptr))
+        return;
+    // The web drops a request let go of, and removes its file, when next polled: now, while the cache is still ours.
+    GetHost().GetWeb().Poll();
+    RemoveFileAt(_partial); // one that had come whole, and was yet to take its name
+    _cacheLock.reset();
 }
 
 void SimpleUpdateSystem::RemovePartialInstallers() {
@@ -335,16 +376,9 @@ void SimpleUpdateSystem::RemovePartialInstallers() {
     } catch (const Engine::Error& failure) {
         return Engine::Log::Warning("{}", failure.what()); // what is left there takes room, and nothing more
     }
-    for (const std::string& name : names) {
-        const std::string path = GetHost().cacheFolder + "/" + name;
-        try {
-            // A link goes itself, wherever it leads; a folder stays, with all that is in it.
-            if (IsLeftover(name) && (files.IsLink(path) || files.IsFile(path)))
-                files.Remove(path);
-        } catch (const Engine::Error& failure) {
-            Engine::Log::Warning("{}", failure.what());
-        }
-    }
+    for (const std::string& name : names)
+        if (IsLeftover(name))
+            RemoveFileAt(GetHost().cacheFolder + "/" + name);
 }
 
 void SimpleUpdateSystem::StoreInstaller(const std::string& partial, const std::string& path) {
@@ -357,24 +391,36 @@ void SimpleUpdateSystem::StoreInstaller(const std::string& partial, const std::s
 void SimpleUpdateSystem::InstallProduct() {
     if (_isInstallerStarted)
         return Info("The installer has already started");
+    // None yet, or one still coming: the cache stays as it is.
+    if (installerFileName.empty())
+        return Log("error starting installer no installer has been downloaded", Level::Log);
+    _isInstallerStarted = StartInstaller();
+    if (_isInstallerStarted)
+        return ExitApplication();
+    // As after a failed download: another copy is not told that this one is updating while "Refused" shows.
+    _cacheLock.reset();
+}
+
+bool SimpleUpdateSystem::StartInstaller() {
     try {
         const std::string keyFile = FileSetting("QUORVEL_PUBLISHER_KEY", publisherKeyFile);
-        if (installerFileName.empty())
-            throw Engine::Error("no installer has been downloaded");
         if (keyFile.empty())
             throw Engine::Error("no publisher key is set");
-        if (!GetHost().StartIfSignedBy(installerFileName, keyFile, {OwnVariables})) {
-            Log(fmt::format("error starting installer {} does not bear the publisher's signature", installerFileName),
-                Level::Log);
-            return RemoveInstaller();
-        }
+        // The start makes its copy in the cache, and a refusal removes the installer from there.
+        if (!LockCache())
+            throw Engine::Error("another copy of the game is updating in {}: ask again once it has done",
+                                GetHost().cacheFolder);
+        if (GetHost().StartIfSignedBy(installerFileName, keyFile, {OwnVariables}))
+            return true;
+        Log(fmt::format("error starting installer {} does not bear the publisher's signature", installerFileName),
+            Level::Log);
+        RemoveInstaller();
     } catch (const Engine::Error& failure) {
         // The installer may be sound and the fault ours, as with the key or a system that forbids running it: it is
         // kept.
-        return Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
+        Log(fmt::format("error starting installer {}", failure.what()), Level::Log);
     }
-    _isInstallerStarted = true;
-    ExitApplication();
+    return false;
 }
 
 void SimpleUpdateSystem::RemoveInstaller() {

@@ -23,13 +23,16 @@ public:
 
     static void Describe(Engine::Type<SimpleUpdateSystem>& type);
     void OnValidate() override;
+    /// Lets go of a download under way: nothing would carry it on.
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Each once in the component's life.
     void CheckProductVersion();
     void DownloadProductVersion();
     /// Starts the installer and quits, if the publisher signed it; once it has started, nothing more. Only an installer
-    /// that fails the signature is removed.
+    /// that fails the signature is removed. A start that is refused leaves the cache to other copies, and one asked for
+    /// again takes it back first.
     void InstallProduct();
     void LaunchGame();
 
@@ -63,10 +66,17 @@ private:
     /// Makes the cache folder and keeps every other copy of the game out of it. False, and reported, when another copy
     /// is updating there, or the folder cannot be made.
     bool TakeCache();
+    /// False when another copy holds the cache. On a disk without locks it is taken all the same, with a warning.
+    bool LockCache();
+    /// The download under way, and what it has written, before the cache is left: once another copy holds the cache,
+    /// it may be downloading under the same name.
+    void LeaveDownload();
     /// What downloads and starts that were killed left in the cache, of any installer; what it cannot examine or
     /// remove is only reported.
     void RemovePartialInstallers();
     void StoreInstaller(const std::string& partial, const std::string& path);
+    /// False, and told, when it is refused.
+    bool StartInstaller();
     /// The downloaded installer, once it fails the signature; only a regular file.
     void RemoveInstaller();
 
@@ -85,8 +95,11 @@ private:
     bool isCheckingUpdate = false, isDownloading = false;
     bool _isInstallerStarted = false;
     std::string installerFileName; // empty until it is whole on the disk
-    /// From the download's clean-up to the installer's start, or a failure: two copies of the game with data folders
-    /// of their own may share the cache.
+    /// The installer's request while it comes, held here alone so that leaving can end it at once, and its file.
+    std::shared_ptr<const Engine::WebRequest> _download;
+    std::string _partial;
+    /// From the download's clean-up to the installer's start, or to a download that fails or is left, or a start that
+    /// is refused: two copies of the game with data folders of their own may share the cache.
     std::unique_ptr<Engine::Files::Lock> _cacheLock;
     std::shared_ptr<Engine::SceneLoad> _launch;
     struct {

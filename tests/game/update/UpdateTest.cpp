@@ -106,6 +106,13 @@ protected:
         stage.Run("seconds 0.4\nscreenshot screenshots/launcher/" + stage.GetHost().language + "-" + name + ".png");
     }
 
+    /// All that the cache holds but the lock's own file, which stays once made.
+    std::vector<std::string> Cached() {
+        std::vector<std::string> paths = stage.Files().ListTree(cache);
+        std::erase(paths, Engine::Files::LockName);
+        return paths;
+    }
+
     bool AwaitInstaller() {
         for (int i = 0; i < 3000 && !fs::exists(installed); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -246,6 +253,8 @@ TEST_F(Update, AFailedDownloadLeavesNoFileAndAWayToPlay) {
     server.Serve("/part", {installer, 206});
     const std::tuple<std::string, int, const char*> cases[] = {
         {Record("MacFileName", "../../x"), -1, "not a plain file name"},
+        {Record("MacFileName", Engine::Files::LockName), -1, "kept for the cache's own files"},
+        {Record("MacFileName", "Quorvel-2.part"), -1, "kept for the cache's own files"},
         {Record("MacOSURL", "file:///bin/sh"), -1, "not an HTTPS address"},
         {Record("MacOSURL", server.Url("/cut")), -1, "remaining"},
         {Record("MacOSURL", server.Url("/part")), -1, "is partial (206 Partial Content)"},
@@ -259,7 +268,7 @@ TEST_F(Update, AFailedDownloadLeavesNoFileAndAWayToPlay) {
         stage.Files().failAfter = failAfter;
         Await("Unavailable");
         EXPECT_THAT(stage.TakeErrors(), HasSubstr(reported));
-        EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+        EXPECT_THAT(Cached(), testing::IsEmpty());
         stage.Run(R"(expect SimpleUpdateSystem.installerFileName "")");
         JustPlayFrom("Unavailable");
     }
@@ -277,7 +286,7 @@ TEST_F(Update, AReplyThatOnlyItsConnectionEndsIsWholeOnlyIfTheServerEndedIt) {
         } else {
             EXPECT_THAT(stage.TakeErrors(), HasSubstr("the reply from 127.0.0.1 may have been cut short"));
             EXPECT_THAT(stage.TakeInfos(), Not(HasSubstr("Downloaded file")));
-            EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+            EXPECT_THAT(Cached(), testing::IsEmpty());
         }
         JustPlayFrom(state);
     }
@@ -313,7 +322,7 @@ TEST_F(Update, OnlyTheNoticeOnTheRepliesOwnConnectionTellsItIsWhole) {
             EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
         } else {
             EXPECT_THAT(stage.TakeErrors(), HasSubstr("may have been cut short"));
-            EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+            EXPECT_THAT(Cached(), testing::IsEmpty());
         }
         JustPlayFrom(isWhole ? "Ready" : "Unavailable");
     }
@@ -325,8 +334,9 @@ TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     stage.Files().MakePrivateFolder(cache);
     for (const char* name : {"/new; game.pkg.part", "/Quorvel-1.pkg.part"})
         stage.Files().Write(cache + name, installer.substr(0, 1000));
-    // And the copy of a start that was killed before the copy lost its name.
+    // And the copy of a start that was killed before the copy lost its name. The lock's own file is no leftover.
     stage.Files().Write(cache + "/.program-4321-0", "");
+    stage.Files().Write(cache + "/" + Engine::Files::LockName, "");
     // A link that leads to itself goes, a folder stays with what is in it, and neither fails the download.
     fs::create_symlink(cache + "/looping.part", cache + "/looping.part");
     fs::create_directory(cache + "/folder.part");
@@ -339,7 +349,8 @@ TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     EXPECT_EQ(fs::status(partial).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     server.Release();
     Await("Ready");
-    EXPECT_EQ(stage.Files().ListTree(cache), (std::vector<std::string>{"folder.part/inside", "new; game.pkg"}));
+    EXPECT_EQ(stage.Files().ListTree(cache),
+              (std::vector<std::string>{Engine::Files::LockName, "folder.part/inside", "new; game.pkg"}));
     EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
 }
 
@@ -354,7 +365,7 @@ TEST_F(Update, ACopyLeavesTheCacheToAnotherThatIsUpdating) {
         Download();
         Await("Unavailable");
         EXPECT_THAT(stage.TakeErrors(), HasSubstr("Another copy of the game is updating in " + cache));
-        EXPECT_EQ(stage.Files().ListTree(cache), std::vector<std::string>{"Quorvel-1.pkg.part"});
+        EXPECT_EQ(Cached(), std::vector<std::string>{"Quorvel-1.pkg.part"});
         EXPECT_THAT(server.TakeRequests(), Not(HasSubstr("/mac")));
         stage.Run("tap More");
         Shoot("7-another-copy");
@@ -367,7 +378,67 @@ TEST_F(Update, ACopyLeavesTheCacheToAnotherThatIsUpdating) {
     EXPECT_THAT(stage.TakeErrors(), HasSubstr("404"));
     EXPECT_NE(stage.Files().LockFolder(cache), nullptr);
     JustPlayFrom("Unavailable");
-    EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+    EXPECT_THAT(Cached(), testing::IsEmpty());
+}
+
+/// The moment a copy leaves a download, by playing or by quitting, the cache is the next copy's: nothing of the
+/// download is left to be removed later by name, when the next may be downloading under the same one.
+TEST_F(Update, ADownloadThatIsLeftLeavesNothingBehindItsLock) {
+    server.Serve("/mac", {installer, 200, Reply::Held});
+    const std::string partial = cache + "/new; game.pkg.part";
+    for (const bool isQuitting : {false, true}) {
+        SCOPED_TRACE(isQuitting);
+        Download();
+        stage.Run("until SimpleUpdateTracker.downloadProgress 0.5");
+        if (isQuitting) {
+            stage.Run("quit");
+            stage.Restart(); // as the game ends
+        } else {
+            stage.Run("call SimpleUpdateSystem.LaunchGame\nframes 1"); // the launcher goes in that frame
+        }
+        {
+            const auto other = stage.Files().LockFolder(cache);
+            ASSERT_NE(other, nullptr);
+            EXPECT_THAT(Cached(), testing::IsEmpty());
+            stage.Files().Write(partial, "another copy's download");
+            if (isQuitting)
+                Launch();
+            else
+                stage.Frames(3);
+            EXPECT_EQ(stage.Files().Read(partial), "another copy's download");
+        }
+        fs::remove(partial);
+    }
+}
+
+/// A start that is refused leaves the cache to the next copy while "Refused" shows, as a failed download does. Asked
+/// again, the start takes the cache back first, and says so when another copy has it meanwhile.
+TEST_F(Update, ARefusedStartLeavesTheCacheToAnother) {
+    const Testing::UpdateServer stranger;
+    const std::string publisher = server.PublisherKeyFile();
+    for (const std::string& keyFile : {stranger.PublisherKeyFile(), std::string()}) {
+        SCOPED_TRACE(keyFile);
+        stage.Environment()["QUORVEL_PUBLISHER_KEY"] = keyFile;
+        Download();
+        TapIn("Ready", "Install");
+        Await("Refused");
+        {
+            const auto other = stage.Files().LockFolder(cache);
+            ASSERT_NE(other, nullptr) << "the cache is still held";
+            if (!keyFile.empty()) {
+                JustPlayFrom("Refused");
+                continue;
+            }
+            stage.Environment()["QUORVEL_PUBLISHER_KEY"] = publisher;
+            stage.Run("call SimpleUpdateSystem.InstallProduct");
+            EXPECT_THAT(stage.Print("Messages:Label.text"),
+                        HasSubstr("another copy of the game is updating in " + cache));
+            EXPECT_FALSE(stage.GetRuntime().IsQuitting());
+        }
+        stage.Run("call SimpleUpdateSystem.InstallProduct");
+        EXPECT_TRUE(stage.GetRuntime().IsQuitting());
+        EXPECT_TRUE(AwaitInstaller());
+    }
 }
 
 /// Wherever it leads, a link could lead where another can write; it is refused, and said to be a link.
@@ -415,7 +486,7 @@ TEST_F(Update, ADownloadThatOverrunsItsLimitOrStallsFails) {
         Download();
         Await(state);
         EXPECT_THAT(stage.TakeErrors(), HasSubstr(reported));
-        EXPECT_EQ(stage.Files().ListTree(cache).size(), state[0] == 'R' ? 1 : 0);
+        EXPECT_EQ(Cached().size(), state[0] == 'R' ? 1 : 0);
         JustPlayFrom(state);
     }
 }
@@ -453,7 +524,7 @@ TEST_F(Update, OnlyWhatThePublisherSignedIsStarted) {
         Download();
         TapIn("Ready", "Install");
         EXPECT_THAT(stage.Print("Messages:Label.text"), HasSubstr(reported));
-        EXPECT_THAT(stage.Files().ListTree(cache), testing::IsEmpty());
+        EXPECT_THAT(Cached(), testing::IsEmpty());
         stage.Run(R"(expect SimpleUpdateSystem.installerFileName "")");
         JustPlayFrom("Refused");
     }
