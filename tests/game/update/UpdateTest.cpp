@@ -349,8 +349,8 @@ TEST_F(Update, TheInstallerGoesToTheDiskAsItComes) {
     EXPECT_EQ(fs::status(partial).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     server.Release();
     Await("Ready");
-    EXPECT_EQ(stage.Files().ListTree(cache),
-              (std::vector<std::string>{Engine::Files::LockName, "folder.part/inside", "new; game.pkg"}));
+    EXPECT_EQ(stage.Files().ListTree(cache), (std::vector<std::string>{"folder.part/inside", "new; game.pkg"}));
+    EXPECT_TRUE(fs::exists(cache + "/" + Engine::Files::LockName)) << "the lock's own file was removed";
     EXPECT_EQ(stage.Files().Read(cache + "/new; game.pkg"), installer);
 }
 
