@@ -143,19 +143,29 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
     if (existed) {
         if (!select()) // the old save waits until the profile in its way can be read, or is moved away
             return Postpone(profileID, existed,
-                            fmt::format("the profile {} of that name cannot be opened", Printable(newFolder)));
+                            fmt::format("the profile {} of that name cannot be opened", Printable(newFolder)),
+                            Awaits::Writing);
         base = Saver().RequireProfile();
     }
     OldSave old(oldFolder, std::move(base), GameManager::Instance()->Stickers(),
                 [this](const std::string& line) { Report(line); });
-    if (!Read(old))
+    if (std::string failure; !Read(old, failure)) {
+        // Only what reads and is damaged is set aside: a file that cannot be read now, for want of permission or
+        // through a failing disk, is read at a later start.
+        if (const auto cause = old.Unreadable())
+            return Postpone(profileID, existed, *cause, Awaits::Reading);
+        if (!failure.empty()) {
+            Log::Failure(this, Engine::Error(failure));
+            Report("<color=#ffaa00>Save corrupted</color>: <color=red>PARSING ERROR</color>");
+        }
         return GiveUp(profileID, existed);
+    }
     // Whatever keeps the new profile from the disk, it is no fault of the old save's, which waits for a start that
     // can write.
     if (!existed && !select())
-        return Postpone(profileID, existed, Store().LastUnwritten(), true);
+        return Postpone(profileID, existed, Store().LastUnwritten(), Awaits::WritingAll);
     if (const auto cause = Write(old))
-        return Postpone(profileID, existed, *cause, true);
+        return Postpone(profileID, existed, *cause, Awaits::WritingAll);
 
     Report("Conversion is <color=green>successful</color>");
     // The old folder leaves "Test" in one step: a stop at any moment leaves it whole there, or gone.
@@ -179,17 +189,17 @@ void SaveMoulinette::GiveUp(const std::string& profileID, bool existed) {
                  Printable(place.value_or(OldBasePath() + "/" + profileID)));
 }
 
-void SaveMoulinette::Postpone(const std::string& profileID, bool existed, std::string cause, bool isUnwritable) {
+void SaveMoulinette::Postpone(const std::string& profileID, bool existed, std::string cause, Awaits awaits) {
     if (cause.empty())
         cause = "its profile could not be made";
-    _isUnwritable = isUnwritable;
+    _isUnwritable = awaits == Awaits::WritingAll;
     Report("Conversion <color=#ffaa00>postponed</color>: " + cause);
     if (!existed)
         Saver().DeleteProfile();
     Log::Warning("The earlier save '{}' was not converted, since {}. It stays in {}{}, and is converted at the next "
-                 "start that can write it",
+                 "start that can {} it",
                  Printable(profileID), cause, Printable(OldBasePath()),
-                 isUnwritable ? ", with those not yet converted" : "");
+                 _isUnwritable ? ", with those not yet converted" : "", awaits == Awaits::Reading ? "read" : "write");
 }
 
 void SaveMoulinette::KeepAside(const std::string& name) {
@@ -198,11 +208,13 @@ void SaveMoulinette::KeepAside(const std::string& name) {
                      Printable(*place));
 }
 
-bool SaveMoulinette::Read(OldSave& old) {
-    bool isRead = false;
-    if (!Guarded(this, [&] { isRead = old.Read(); }))
-        Report("<color=#ffaa00>Save corrupted</color>: <color=red>PARSING ERROR</color>");
-    return isRead;
+bool SaveMoulinette::Read(OldSave& old, std::string& failure) {
+    try {
+        return old.Read();
+    } catch (const std::exception& thrown) {
+        failure = thrown.what();
+        return false;
+    }
 }
 
 std::optional<std::string> SaveMoulinette::Write(const OldSave& old) {

@@ -7,7 +7,9 @@
 #include "support/OtherDisk.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -356,6 +358,82 @@ TEST_F(Conversion, AnythingBesideTheOldProfilesIsKeptWithTheSavesSetAside) {
     EXPECT_TRUE(std::filesystem::is_symlink(At("Test.unconverted/bob")));
     EXPECT_EQ(Tree("elsewhere"), elsewhere);
     EXPECT_THAT(stage.Files().List(Saver().ProductPath()), ElementsAre("ada"));
+}
+
+/// Gives up every privilege of root, who reads any file: the process stays the owner of its files, as any user is.
+/// Whether a file is then unreadable to it, its caller tries.
+void DropPrivileges() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    (void)!syscall(SYS_capset, &header, none);
+}
+
+// A file that its user may not read, or that a failing disk cannot give, is no damage of the save: it waits.
+TEST_F(Conversion, AnEarlierSaveWithAFileThatCannotBeReadNowWaitsAndIsConvertedWholeOnceItCan) {
+    constexpr int Converted = 0, CannotRun = 3;
+    const std::string drawing = "Test/léa/Drawings/1-4-EmotionDrawing.png", profile = "Test/léa/profile.json";
+    // What is made unreadable, and the file that the warning names.
+    const std::pair<std::string, std::string> cases[] = {
+        {drawing, drawing}, {profile, profile}, {"Test/léa", profile}, {"Test/léa/Drawings", drawing}};
+    for (const auto& [unreadable, named] : cases) {
+        SCOPED_TRACE(unreadable);
+        for (const char* folder : {"Quorvel_fear", "Test", "Test.unconverted"})
+            std::filesystem::remove_all(At(folder));
+        Launch();
+        AddOld("léa", Awakening);
+        Write(drawing, "her picture");
+        const auto old = Tree("Test");
+        ASSERT_EQ(chmod(At(unreadable).c_str(), 0), 0);
+        stage.TakeWarnings();
+
+        // As a user, for whom the file is unreadable as it is not to root.
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        const pid_t converter = fork();
+        ASSERT_GE(converter, 0);
+        if (converter == 0) {
+            close(told[0]);
+            try {
+                DropPrivileges();
+                if (open(At(named).c_str(), O_RDONLY | O_CLOEXEC) >= 0)
+                    std::_Exit(CannotRun);
+                Convert();
+                const std::string logs = stage.TakeWarnings() + '\0' + stage.TakeErrors();
+                (void)!write(told[1], logs.data(), logs.size());
+            } catch (const std::exception&) {
+                std::_Exit(EXIT_FAILURE);
+            }
+            std::_Exit(Converted);
+        }
+        close(told[1]);
+        std::string logs;
+        for (char buffer[4096]; const ssize_t count = read(told[0], buffer, sizeof buffer);)
+            logs.append(buffer, std::max<ssize_t>(count, 0));
+        close(told[0]);
+        int status = 0;
+        waitpid(converter, &status, 0);
+        chmod(At(unreadable).c_str(), unreadable == drawing || unreadable == profile ? 0644 : 0755);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == CannotRun)
+            GTEST_SKIP() << "this process reads a file without read permission even once it has given up its "
+                            "privileges, so no file can be unreadable to it";
+        ASSERT_EQ(WEXITSTATUS(status), Converted);
+        const std::string warnings = logs.substr(0, logs.find('\0')), errors = logs.substr(logs.find('\0') + 1);
+
+        EXPECT_EQ(errors, "");
+        EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << warnings;
+        EXPECT_THAT(warnings, testing::AllOf(HasSubstr("The earlier save 'léa' was not converted, since "),
+                                             HasSubstr(At(named) + ": Permission denied. It stays in " + At("Test")),
+                                             HasSubstr("at the next start that can read it")));
+        EXPECT_EQ(Tree("Test"), old);
+        EXPECT_FALSE(Exists("Test.unconverted") || Exists("Quorvel_fear/léa"));
+
+        Launch(); // readable again
+        EXPECT_FALSE(Exists("Test"));
+        EXPECT_EQ(Progress("léa"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+        EXPECT_EQ(Read("Quorvel_fear/léa/Drawing.png"), "her picture");
+        Saver().EmptyProfile();
+    }
 }
 
 TEST_F(Conversion, ALinkAmongItsOwnFoldersOrAShelfInTheWayMovesNothingAndSaysSoOnceAStart) {
