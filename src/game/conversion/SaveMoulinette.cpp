@@ -78,8 +78,9 @@ std::string SaveMoulinette::DiscardPath() {
 }
 
 void SaveMoulinette::UpgradeSave() {
-    // A link where the conversion keeps its own folders could lead anywhere, so nothing is moved through one.
-    for (const std::string& folder : {OldBasePath(), DiscardPath(), Saver().StagingPath()})
+    // A link where the conversion keeps its own folders could lead anywhere, so nothing is moved through one. (One
+    // where new profiles are made, the save manager removes.)
+    for (const std::string& folder : {OldBasePath(), DiscardPath()})
         if (Files().IsLink(folder))
             return Log::Error("{} is a symbolic link, which the conversion of earlier saves never goes through: remove "
                               "it, and the saves in {} will be converted at the next start",

@@ -161,7 +161,7 @@ bool SaveManager::CreateSave(const Profile& profile) {
         // The folder appears with its save in it, or not at all: an empty one would be listed as a nameless child.
         isWritten = Engine::GetHost().GetFiles().KindOf(DirectoryPath()) != Engine::Files::Kind::Missing
                         ? SaveToFile()
-                        : Store().StoreInNewFolder(SavePath(), StagingPath());
+                        : ClearStaging() && Store().StoreInNewFolder(SavePath(), StagingPath());
     } catch (const Engine::Error&) {
         Store().Forget(SavePath());
         throw;
@@ -169,6 +169,22 @@ bool SaveManager::CreateSave(const Profile& profile) {
     if (!isWritten) // so that a later try starts afresh, rather than from a copy that is on no disk
         Store().Forget(SavePath());
     return isWritten;
+}
+
+bool SaveManager::ClearStaging() {
+    Engine::Files& files = Engine::GetHost().GetFiles();
+    if (!IsLinked(StagingPath()))
+        return true; // whatever else an interrupted profile left there, the store clears
+    try {
+        files.Remove(StagingPath()); // the link alone: what it leads to is never ours
+    } catch (const Engine::Error& failure) {
+        Store().TellUnwritten(fmt::format("{} was not written: {}", SavePath(), failure.what()));
+        return false;
+    }
+    Log::Warning("{} was a symbolic link, where new profiles are made: the link is removed, and what it led to is left "
+                 "as it was",
+                 Printable(StagingPath()));
+    return true;
 }
 
 void SaveManager::Deselect() {

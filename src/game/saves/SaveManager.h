@@ -93,6 +93,8 @@ private:
     Profile* Select(const std::string& profileGuid, const Avatar* avatar);
     /// False when no save was made: one is there already, or the write failed (logged).
     bool CreateSave(const Profile& profile);
+    /// Removes a symbolic link where a new profile is made, and only the link. False when it cannot (logged).
+    bool ClearStaging();
     static bool IsLinked(const std::string& folder);
     /// False, and logged, when the save cannot be written (`CheckWritable`).
     bool CanWrite() const;

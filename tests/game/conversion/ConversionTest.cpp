@@ -360,6 +360,19 @@ TEST_F(Conversion, AnythingBesideTheOldProfilesIsKeptWithTheSavesSetAside) {
     EXPECT_THAT(stage.Files().List(Saver().ProductPath()), ElementsAre("ada"));
 }
 
+// Only the save manager makes new profiles, and it clears whatever stands where it makes them.
+TEST_F(Conversion, ALinkWhereNewProfilesAreMadeHoldsNoConversionUp) {
+    namespace fs = std::filesystem;
+    Write("outside/keep", "kept");
+    fs::create_directories(At("Quorvel_fear"));
+    fs::create_directory_symlink(At("outside"), At("Quorvel_fear/.new"));
+    AddOld("ada", Awakening);
+    Launch();
+    EXPECT_FALSE(Exists("Test") || fs::is_symlink(fs::symlink_status(At("Quorvel_fear/.new"))));
+    EXPECT_EQ(Tree("outside"), (std::map<std::string, std::string>{{"keep", "kept"}}));
+    EXPECT_EQ(Progress("ada"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+}
+
 /// Gives up every privilege of root, who reads any file: the process stays the owner of its files, as any user is.
 /// Whether a file is then unreadable to it, its caller tries.
 void DropPrivileges() {
@@ -441,7 +454,6 @@ TEST_F(Conversion, ALinkAmongItsOwnFoldersOrAShelfInTheWayMovesNothingAndSaysSoO
     // What stands in the way, and whether an old save that can be converted still is.
     const std::tuple<const char*, bool, bool> cases[] = {{"Test", true, false},
                                                          {"Test.discarded", true, false},
-                                                         {"Quorvel_fear/.new", true, false},
                                                          {"Test.unconverted", true, true},
                                                          {"Test.unconverted", false, true}};
     for (const auto& [obstacle, isLink, converts] : cases) {

@@ -608,17 +608,43 @@ TEST_F(Saves, AFolderNameIsLoggedOnOneLineWhateverItHolds) {
     EXPECT_EQ(stage.TakeErrors(), "'bob\\u000Aerror: forged' cannot be a profile: it is not a plain folder name\n");
 }
 
-TEST_F(Saves, NoNewProfileIsMadeThroughALinkWhereItsFolderIsStaged) {
+// Whatever stands where a new profile's folder is made is cleared, and a link there only as a link: nothing is made
+// through it, nor taken from where it leads.
+TEST_F(Saves, WhateverIsLeftOrPlantedWhereANewProfileIsMadeGivesWayAndALinkLeavesWhatItLeadsTo) {
     namespace fs = std::filesystem;
-    Play("ann");
-    const std::string staging = stage.Get<SaveManager>().StagingPath(), outside = stage.DataFolder() + "/outside";
-    fs::create_directory(outside);
-    fs::create_directory_symlink(outside, staging);
-    EXPECT_EQ(stage.Get<SaveManager>().CreateProfile({"zoé"}), nullptr);
-    EXPECT_THAT(stage.TakeErrors(), HasSubstr(staging + " is a symbolic link"));
-    EXPECT_TRUE(fs::is_symlink(staging));
-    EXPECT_TRUE(fs::is_empty(outside));
-    EXPECT_EQ(Listed(), "ann ");
+    const std::string staging = stage.DataFolder() + "/Quorvel_fear/" + SaveManager::StagingName,
+                      outside = stage.DataFolder() + "/outside";
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"a link to a folder",
+         [&] {
+             fs::create_directory(outside);
+             std::ofstream{outside + "/keep"} << "kept";
+             fs::create_directory_symlink(outside, staging);
+         }},
+        {"a link to nothing", [&] { fs::create_directory_symlink(outside + "/nowhere", staging); }},
+        {"a file", [&] { std::ofstream{staging} << "left"; }},
+        {"a folder", [&] { fs::create_directories(staging + "/GameData.json"); }},
+    };
+    for (const auto& [what, plant] : obstacles) {
+        SCOPED_TRACE(what);
+        fs::remove_all(stage.DataFolder() + "/Quorvel_fear");
+        Play("ann");
+        plant();
+        const Profile* profile = stage.Get<SaveManager>().CreateProfile({"zoé"});
+        ASSERT_NE(profile, nullptr);
+        const std::string zoe = profile->Guid;
+        EXPECT_EQ(stage.TakeErrors(), "");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(staging)));
+        EXPECT_EQ(fs::exists(outside + "/keep") && stage.Files().Read(outside + "/keep") == "kept",
+                  what == std::string("a link to a folder"));
+        fs::remove_all(outside);
+        stage.Restart();
+        stage.Start();
+        const std::vector<Profile> profiles = stage.Get<SaveManager>().Profiles();
+        EXPECT_EQ(profiles.size(), 2U);
+        EXPECT_TRUE(std::ranges::any_of(
+            profiles, [&](const Profile& one) { return one.Guid == zoe && one.Avatar.Name == "zoé"; }));
+    }
 }
 
 TEST_F(Saves, AStartWithoutAProfileLooksForNoSave) {
