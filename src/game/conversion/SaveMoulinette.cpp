@@ -33,6 +33,14 @@ bool Exists(const std::string& path) {
     return Files().KindOf(path) != Engine::Files::Kind::Missing;
 }
 
+/// The conversion tells in its own warning what kept a new profile from the disk, in place of the store's error.
+struct ToldByConversion {
+    ToldByConversion() { Store().SetTellingUnwritten(false); }
+    ~ToldByConversion() { Store().SetTellingUnwritten(true); }
+    ToldByConversion(const ToldByConversion&) = delete;
+    ToldByConversion& operator=(const ToldByConversion&) = delete;
+};
+
 /// So that nothing of one child's reaches the next.
 void LeaveProfile() {
     Saver().EmptyProfile();
@@ -85,6 +93,7 @@ void SaveMoulinette::UpgradeSave() {
             return Log::Error("{} is a symbolic link, which the conversion of earlier saves never goes through: remove "
                               "it, and the saves in {} will be converted at the next start",
                               Printable(folder), Printable(OldBasePath()));
+    const ToldByConversion told;
     LeaveProfile();
     bool isCleared = true;
     for (const std::string& name : Files().List(OldBasePath())) {
@@ -224,8 +233,7 @@ std::optional<std::string> SaveMoulinette::Write(const OldSave& old) {
             return std::nullopt;
         return Store().LastUnwritten(); // what kept the save from the disk, just told
     } catch (const std::exception& failure) {
-        Log::Failure(this, failure);
-        return failure.what();
+        return failure.what(); // told by the warning that the save waits
     }
 }
 

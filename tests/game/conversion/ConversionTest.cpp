@@ -258,7 +258,7 @@ TEST_F(Conversion, OnAFullDiskTheEarlierSavesWaitInTheirFolderForAStartWithRoom)
         EXPECT_EQ(Tree("Test"), old);
         EXPECT_FALSE(Exists("Test.unconverted") || Exists("Quorvel_fear/ada") || Exists("Quorvel_fear/cyd"));
         EXPECT_EQ(Read("Quorvel_fear/bob/GameData.json"), bob);
-        stage.TakeErrors();
+        EXPECT_EQ(stage.TakeErrors(), ""); // the warning gives the cause
     }
 
     Convert();
@@ -591,6 +591,7 @@ TEST_F(Conversion, WhateverKeepsTheNewProfilesFromTheDiskTheEarlierSavesWaitAndT
             EXPECT_THAT(warnings, testing::ContainsRegex("The earlier save 'bob' was not converted, since [^\n]*" +
                                                          std::string(cause) + "\\. It stays in " + At("Test")));
             EXPECT_THAT(warnings, testing::Not(HasSubstr("'cyd'")));
+            EXPECT_THAT(errors, testing::Not(HasSubstr("was not written"))) << "the warning gives the cause";
             for (const char* name : {"bob", "cyd"})
                 EXPECT_TRUE(std::all_of(old.begin(), old.end(), [&](const auto& file) {
                     return !file.first.starts_with(std::string(name) + "/") ||
