@@ -10,6 +10,8 @@
 #include "game/core/SceneManager.h"
 #include "game/screens/CurrentProfile.h"
 
+#include <algorithm>
+
 namespace Quorvel {
 
 using Engine::Guarded;
@@ -31,6 +33,18 @@ Engine::SaveStore& Store() {
 
 bool Exists(const std::string& path) {
     return Files().KindOf(path) != Engine::Files::Kind::Missing;
+}
+
+/// The file by which a copy of the game keeps others out of a folder: never converted, set aside nor removed.
+bool IsLock(const std::string& name) {
+    return name == Engine::Files::LockName;
+}
+
+/// The old folder's entries but a lock file.
+std::vector<std::string> OldEntries(const std::string& folder) {
+    std::vector<std::string> names = Files().List(folder);
+    std::erase_if(names, IsLock);
+    return names;
 }
 
 /// The conversion tells in its own warning what kept a new profile from the disk, in place of the store's error.
@@ -61,7 +75,15 @@ std::string SaveMoulinette::OldBasePath() {
 }
 
 bool SaveMoulinette::RequiresUpgrade() {
-    return Files().IsFolder(OldBasePath());
+    if (!Files().IsFolder(OldBasePath()))
+        return false;
+    try {
+        // A folder left holding a lock file alone has nothing more to convert.
+        const std::vector<std::string> names = Files().List(OldBasePath());
+        return names.empty() || !std::ranges::all_of(names, IsLock);
+    } catch (const Engine::Error&) {
+        return true; // the conversion names what keeps it from the folder
+    }
 }
 
 void SaveMoulinette::SearchOldSave() {
@@ -96,7 +118,7 @@ void SaveMoulinette::UpgradeSave() {
     const ToldByConversion told;
     LeaveProfile();
     bool isCleared = true;
-    for (const std::string& name : Files().List(OldBasePath())) {
+    for (const std::string& name : OldEntries(OldBasePath())) {
         isCleared &= Guarded(this, [&] {
             const std::string path = OldBasePath() + "/" + name;
             if (Files().IsLink(path) || !Files().IsFolder(path))
@@ -110,10 +132,12 @@ void SaveMoulinette::UpgradeSave() {
         if (_isUnwritable) // the others would fail alike
             return;
     }
-    // What could not be set aside stays, and so does the folder, to be tried again at the next start.
-    if (isCleared && Files().List(OldBasePath()).empty()) {
+    // What could not be set aside stays, and so does the folder, to be tried again at the next start. A lock file in
+    // it keeps the folder too, since such a file is never removed.
+    if (isCleared && OldEntries(OldBasePath()).empty()) {
         Files().Remove(DiscardPath());
-        Files().Remove(OldBasePath());
+        if (Files().List(OldBasePath()).empty())
+            Files().Remove(OldBasePath());
     }
 }
 

@@ -107,6 +107,9 @@ Profile* SaveManager::Select(const std::string& profileGuid, const Avatar* avata
     if (guid == StagingName)
         return refuse(
             fmt::format("'{}' cannot be a profile: that name is kept for new profiles on their way in", guid));
+    if (guid == Engine::Files::LockName)
+        return refuse(fmt::format(
+            "'{}' cannot be a profile: that name is kept for the file that keeps other copies of the game out", guid));
     if (!IsBlank(guid) && IsLinked(ProductPath() + "/" + guid))
         return refuse(fmt::format(
             "'{}' cannot be a profile: its folder is a symbolic link, and a save is never written through one",
@@ -225,7 +228,7 @@ std::vector<Profile> SaveManager::Profiles() {
     for (const std::string& name : files.List(ProductPath())) {
         const std::string folder = ProductPath() + "/" + name;
         try {
-            if (name == StagingName)
+            if (name == StagingName || name == Engine::Files::LockName)
                 continue;
             if (IsLinked(folder))
                 Tell(Engine::LogLevel::Warning,

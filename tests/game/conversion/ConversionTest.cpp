@@ -360,6 +360,34 @@ TEST_F(Conversion, AnythingBesideTheOldProfilesIsKeptWithTheSavesSetAside) {
     EXPECT_THAT(stage.Files().List(Saver().ProductPath()), ElementsAre("ada"));
 }
 
+// A lock file is the mark of a copy of the game that keeps others out of its folder: nothing of it is ever touched.
+TEST_F(Conversion, ALockFileIsLeftWhereItIsAndAFolderLeftWithItAloneIsNotConvertedAgain) {
+    for (const char* folder : {"", "Quorvel_fear/", "Test/"})
+        Write(folder + std::string(Engine::Files::LockName), "held");
+    const auto inodeOf = [&](const std::string& path) {
+        struct stat status {};
+        EXPECT_EQ(lstat(At(path).c_str(), &status), 0) << path;
+        return status.st_ino;
+    };
+    const std::string lock = std::string("Test/") + Engine::Files::LockName;
+    const auto inode = inodeOf(lock);
+    AddOld("ada", Awakening);
+    Launch();
+    EXPECT_THAT(stage.TakeWarnings(), testing::Not(HasSubstr(Engine::Files::LockName)));
+    EXPECT_THAT(stage.TakeInfos(), testing::Not(HasSubstr(std::string("<b>") + Engine::Files::LockName)));
+    EXPECT_THAT(stage.Files().List(At("Test")), ElementsAre(Engine::Files::LockName));
+    EXPECT_EQ(inodeOf(lock), inode);
+    for (const char* folder : {"", "Quorvel_fear/", "Test/"})
+        EXPECT_EQ(Read(folder + std::string(Engine::Files::LockName)), "held") << folder;
+    EXPECT_FALSE(Exists("Test.unconverted"));
+    EXPECT_EQ(Progress("ada"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+
+    Launch();
+    EXPECT_THAT(stage.TakeInfos(), testing::Not(HasSubstr("Old save system detected")));
+    EXPECT_EQ(Saver().Profiles().size(), 1U);
+    EXPECT_EQ(stage.TakeWarnings(), "");
+}
+
 // Only the save manager makes new profiles, and it clears whatever stands where it makes them.
 TEST_F(Conversion, ALinkWhereNewProfilesAreMadeHoldsNoConversionUp) {
     namespace fs = std::filesystem;

@@ -514,6 +514,7 @@ TEST_F(Saves, AnEntryThatIsNoFolderWhereProfilesShouldBeIsNamedOnceARun) {
     const std::tuple<std::string, std::function<void(const std::string& path)>, std::string, std::string> entries[] = {
         {".DS_Store", [](const std::string& path) { std::ofstream{path} << "for the finder"; },
          product + "/.DS_Store is no folder, and is no profile", ""},
+        {Engine::Files::LockName, [](const std::string& path) { std::ofstream{path} << "held"; }, "", ""},
         {".new", [](const std::string& path) { fs::create_directory(path); }, "", ""}, // a profile cut short
         {"fifo", [&](const std::string&) { ASSERT_EQ(mkfifo(save("fifo").c_str(), 0600), 0); }, "",
          "cannot read " + product + "/fifo/GameData.json"},
@@ -548,8 +549,12 @@ TEST_F(Saves, AnEntryThatIsNoFolderWhereProfilesShouldBeIsNamedOnceARun) {
             EXPECT_EQ(std::ranges::count(errors, '\n'), visit == 0 ? 3 : 0) << errors;
         }
     }
-    EXPECT_EQ(stage.Get<SaveManager>().SetProfile(".new"), nullptr);
-    EXPECT_THAT(stage.TakeErrors(), HasSubstr("that name is kept for"));
+    EXPECT_EQ(stage.Files().Read(product + "/" + Engine::Files::LockName), "held");
+    for (const char* name : {".new", Engine::Files::LockName}) {
+        EXPECT_EQ(stage.Get<SaveManager>().SetProfile(name), nullptr);
+        EXPECT_THAT(stage.TakeErrors(), HasSubstr("that name is kept for"));
+    }
+    EXPECT_EQ(stage.Files().Read(product + "/" + Engine::Files::LockName), "held");
 
     stage.Run("quit");
     for (const bool isPipe : {false, true}) {
