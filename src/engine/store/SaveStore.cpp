@@ -254,7 +254,7 @@ bool SaveStore::Store(const std::string& path) {
 
 void SaveStore::TellUnwritten(const std::string& what) {
     _lastUnwritten = what;
-    if (_toldUnwritten.insert(what).second)
+    if (_isTellingUnwritten && _toldUnwritten.insert(what).second)
         Log::Error("The save {} (told once, until a save is written again)", what);
 }
 

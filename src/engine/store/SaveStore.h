@@ -34,6 +34,9 @@ public:
     void TellUnwritten(const std::string& what);
     /// What the last save that was not written was told, or would have been; empty once a save is written again.
     const std::string& LastUnwritten() const { return _lastUnwritten; }
+    /// While off, a save that is not written is only kept in `LastUnwritten`, for a caller that tells the cause in its
+    /// own words; a later one that fails alike is told then.
+    void SetTellingUnwritten(bool isTelling) { _isTellingUnwritten = isTelling; }
     /// Drops the copy of a file that was never written, so that the next read goes to the disk.
     void Forget(const std::string& path) { _files.erase(path); }
     /// With everything in it, and the copies of its files.
@@ -126,6 +129,7 @@ private:
     std::map<std::string, CachedFile> _files;
     std::set<std::string> _toldUnwritten;
     std::string _lastUnwritten;
+    bool _isTellingUnwritten = true;
 };
 
 } // namespace Engine

@@ -18,6 +18,8 @@ struct Volume {
     const char *oldName, *caption, *parameter;
 };
 
+constexpr const char* DrawingFile = "Drawings/1-4-EmotionDrawing.png";
+
 constexpr Volume Volumes[] = {{"masterVolume", "Master", "MasterVolume"},
                               {"musicVolume", "Music", "MusicVolume"},
                               {"soundVolume", "SFX", "SfxVolume"},
@@ -32,6 +34,13 @@ bool GotoValue(StepwiseJsonReader& reader, const std::string& key) {
 
 bool EnterObject(StepwiseJsonReader& reader, const std::string& key) {
     return GotoValue(reader, key) && reader.StartReadObjectCustom();
+}
+
+/// Whether a file of the save stands at the path, readable or not: a link to a disk that is not there yet is one, a
+/// folder is none.
+bool HasFileAt(const std::string& path) {
+    Engine::Files& files = Engine::GetHost().GetFiles();
+    return files.IsAnythingAt(path) && !files.IsFolder(path);
 }
 
 } // namespace
@@ -140,9 +149,20 @@ void OldSave::Collect(const std::string& collection, int flags) {
 }
 
 void OldSave::ExtractDrawing() {
-    Engine::Files& files = Engine::GetHost().GetFiles();
-    if (const std::string path = PathOf("Drawings/1-4-EmotionDrawing.png"); files.IsFile(path))
-        drawing = files.Read(path);
+    if (const std::string path = PathOf(DrawingFile); HasFileAt(path))
+        drawing = Engine::GetHost().GetFiles().Read(path);
+}
+
+std::optional<std::string> OldSave::Unreadable() const {
+    for (const char* file : {PROFILE_FILE, SAVE_FILE, DrawingFile}) {
+        try {
+            if (const std::string path = PathOf(file); HasFileAt(path))
+                Engine::GetHost().GetFiles().Read(path);
+        } catch (const Engine::Error& failure) {
+            return failure.what();
+        }
+    }
+    return std::nullopt;
 }
 
 bool OldSave::CreateGameData() {
@@ -150,7 +170,7 @@ bool OldSave::CreateGameData() {
         _report("Game finished, skipping game data extraction...");
         return true;
     }
-    if (!Engine::GetHost().GetFiles().IsFile(PathOf(SAVE_FILE))) {
+    if (!HasFileAt(PathOf(SAVE_FILE))) {
         _report("No game data found, skipping game data extraction...");
         return true;
     }

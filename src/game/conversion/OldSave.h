@@ -21,6 +21,9 @@ public:
 
     /// False when an entry is missing or null. Throws when a file is unreadable or of the wrong shape.
     bool Read() { return CreateProfile() && CreateGameData(); }
+    /// What keeps one of its files that is there from being read now, named: a permission, a failing disk, or anything
+    /// else but what it holds. None when each can be read, or is missing.
+    std::optional<std::string> Unreadable() const;
 
     Profile profile;
     std::set<int> stickers;             // places in the album

@@ -10,6 +10,8 @@
 #include "game/core/SceneManager.h"
 #include "game/screens/CurrentProfile.h"
 
+#include <algorithm>
+
 namespace Quorvel {
 
 using Engine::Guarded;
@@ -33,6 +35,26 @@ bool Exists(const std::string& path) {
     return Files().KindOf(path) != Engine::Files::Kind::Missing;
 }
 
+/// The file by which a copy of the game keeps others out of a folder: never converted, set aside nor removed.
+bool IsLock(const std::string& name) {
+    return name == Engine::Files::LockName;
+}
+
+/// The old folder's entries but a lock file.
+std::vector<std::string> OldEntries(const std::string& folder) {
+    std::vector<std::string> names = Files().List(folder);
+    std::erase_if(names, IsLock);
+    return names;
+}
+
+/// The conversion tells in its own warning what kept a new profile from the disk, in place of the store's error.
+struct ToldByConversion {
+    ToldByConversion() { Store().SetTellingUnwritten(false); }
+    ~ToldByConversion() { Store().SetTellingUnwritten(true); }
+    ToldByConversion(const ToldByConversion&) = delete;
+    ToldByConversion& operator=(const ToldByConversion&) = delete;
+};
+
 /// So that nothing of one child's reaches the next.
 void LeaveProfile() {
     Saver().EmptyProfile();
@@ -53,7 +75,15 @@ std::string SaveMoulinette::OldBasePath() {
 }
 
 bool SaveMoulinette::RequiresUpgrade() {
-    return Files().IsFolder(OldBasePath());
+    if (!Files().IsFolder(OldBasePath()))
+        return false;
+    try {
+        // A folder left holding a lock file alone has nothing more to convert.
+        const std::vector<std::string> names = Files().List(OldBasePath());
+        return names.empty() || !std::ranges::all_of(names, IsLock);
+    } catch (const Engine::Error&) {
+        return true; // the conversion names what keeps it from the folder
+    }
 }
 
 void SaveMoulinette::SearchOldSave() {
@@ -78,15 +108,17 @@ std::string SaveMoulinette::DiscardPath() {
 }
 
 void SaveMoulinette::UpgradeSave() {
-    // A link where the conversion keeps its own folders could lead anywhere, so nothing is moved through one.
-    for (const std::string& folder : {OldBasePath(), DiscardPath(), Saver().StagingPath()})
+    // A link where the conversion keeps its own folders could lead anywhere, so nothing is moved through one. (One
+    // where new profiles are made, the save manager removes.)
+    for (const std::string& folder : {OldBasePath(), DiscardPath()})
         if (Files().IsLink(folder))
             return Log::Error("{} is a symbolic link, which the conversion of earlier saves never goes through: remove "
                               "it, and the saves in {} will be converted at the next start",
                               Printable(folder), Printable(OldBasePath()));
+    const ToldByConversion told;
     LeaveProfile();
     bool isCleared = true;
-    for (const std::string& name : Files().List(OldBasePath())) {
+    for (const std::string& name : OldEntries(OldBasePath())) {
         isCleared &= Guarded(this, [&] {
             const std::string path = OldBasePath() + "/" + name;
             if (Files().IsLink(path) || !Files().IsFolder(path))
@@ -100,10 +132,12 @@ void SaveMoulinette::UpgradeSave() {
         if (_isUnwritable) // the others would fail alike
             return;
     }
-    // What could not be set aside stays, and so does the folder, to be tried again at the next start.
-    if (isCleared && Files().List(OldBasePath()).empty()) {
+    // What could not be set aside stays, and so does the folder, to be tried again at the next start. A lock file in
+    // it keeps the folder too, since such a file is never removed.
+    if (isCleared && OldEntries(OldBasePath()).empty()) {
         Files().Remove(DiscardPath());
-        Files().Remove(OldBasePath());
+        if (Files().List(OldBasePath()).empty())
+            Files().Remove(OldBasePath());
     }
 }
 
@@ -143,19 +177,29 @@ void SaveMoulinette::UpgradeProfile(const std::string& profileID) {
     if (existed) {
         if (!select()) // the old save waits until the profile in its way can be read, or is moved away
             return Postpone(profileID, existed,
-                            fmt::format("the profile {} of that name cannot be opened", Printable(newFolder)));
+                            fmt::format("the profile {} of that name cannot be opened", Printable(newFolder)),
+                            Awaits::Writing);
         base = Saver().RequireProfile();
     }
     OldSave old(oldFolder, std::move(base), GameManager::Instance()->Stickers(),
                 [this](const std::string& line) { Report(line); });
-    if (!Read(old))
+    if (std::string failure; !Read(old, failure)) {
+        // Only what reads and is damaged is set aside: a file that cannot be read now, for want of permission or
+        // through a failing disk, is read at a later start.
+        if (const auto cause = old.Unreadable())
+            return Postpone(profileID, existed, *cause, Awaits::Reading);
+        if (!failure.empty()) {
+            Log::Failure(this, Engine::Error(failure));
+            Report("<color=#ffaa00>Save corrupted</color>: <color=red>PARSING ERROR</color>");
+        }
         return GiveUp(profileID, existed);
+    }
     // Whatever keeps the new profile from the disk, it is no fault of the old save's, which waits for a start that
     // can write.
     if (!existed && !select())
-        return Postpone(profileID, existed, Store().LastUnwritten(), true);
+        return Postpone(profileID, existed, Store().LastUnwritten(), Awaits::WritingAll);
     if (const auto cause = Write(old))
-        return Postpone(profileID, existed, *cause, true);
+        return Postpone(profileID, existed, *cause, Awaits::WritingAll);
 
     Report("Conversion is <color=green>successful</color>");
     // The old folder leaves "Test" in one step: a stop at any moment leaves it whole there, or gone.
@@ -179,17 +223,17 @@ void SaveMoulinette::GiveUp(const std::string& profileID, bool existed) {
                  Printable(place.value_or(OldBasePath() + "/" + profileID)));
 }
 
-void SaveMoulinette::Postpone(const std::string& profileID, bool existed, std::string cause, bool isUnwritable) {
+void SaveMoulinette::Postpone(const std::string& profileID, bool existed, std::string cause, Awaits awaits) {
     if (cause.empty())
         cause = "its profile could not be made";
-    _isUnwritable = isUnwritable;
+    _isUnwritable = awaits == Awaits::WritingAll;
     Report("Conversion <color=#ffaa00>postponed</color>: " + cause);
     if (!existed)
         Saver().DeleteProfile();
     Log::Warning("The earlier save '{}' was not converted, since {}. It stays in {}{}, and is converted at the next "
-                 "start that can write it",
+                 "start that can {} it",
                  Printable(profileID), cause, Printable(OldBasePath()),
-                 isUnwritable ? ", with those not yet converted" : "");
+                 _isUnwritable ? ", with those not yet converted" : "", awaits == Awaits::Reading ? "read" : "write");
 }
 
 void SaveMoulinette::KeepAside(const std::string& name) {
@@ -198,11 +242,13 @@ void SaveMoulinette::KeepAside(const std::string& name) {
                      Printable(*place));
 }
 
-bool SaveMoulinette::Read(OldSave& old) {
-    bool isRead = false;
-    if (!Guarded(this, [&] { isRead = old.Read(); }))
-        Report("<color=#ffaa00>Save corrupted</color>: <color=red>PARSING ERROR</color>");
-    return isRead;
+bool SaveMoulinette::Read(OldSave& old, std::string& failure) {
+    try {
+        return old.Read();
+    } catch (const std::exception& thrown) {
+        failure = thrown.what();
+        return false;
+    }
 }
 
 std::optional<std::string> SaveMoulinette::Write(const OldSave& old) {
@@ -211,8 +257,7 @@ std::optional<std::string> SaveMoulinette::Write(const OldSave& old) {
             return std::nullopt;
         return Store().LastUnwritten(); // what kept the save from the disk, just told
     } catch (const std::exception& failure) {
-        Log::Failure(this, failure);
-        return failure.what();
+        return failure.what(); // told by the warning that the save waits
     }
 }
 

@@ -10,10 +10,11 @@ namespace Quorvel {
 class OldSave;
 
 /// Turns the profiles of the earlier layout into today's, once. An old folder leaves in one step, and only once its
-/// new profile is whole on the disk; one that cannot be read is set aside whole, and so is anything else found beside
-/// them. When a new profile cannot be written, whatever the cause, the old folders stay for the next start. Cut short
-/// at any moment, the next start finds each old profile still there to convert, or converted. Nothing is moved through
-/// a symbolic link.
+/// new profile is whole on the disk; one that is damaged is set aside whole, and so is anything else found beside
+/// them. When a new profile cannot be written, whatever the cause, the old folders stay for the next start, and so does
+/// one with a file that is there but cannot be read now. A lock file among them is left alone. Cut short at any moment,
+/// the next start finds each old profile still there to convert, or converted. Nothing is moved through a symbolic
+/// link.
 class SaveMoulinette final : public Engine::Component {
 public:
     static void Describe(Engine::Type<SaveMoulinette>& type);
@@ -37,10 +38,16 @@ private:
     void UpgradeProfile(const std::string& profileID);
     /// For an old save that cannot be read. `existed`: whether today's layout had a profile of that name before.
     void GiveUp(const std::string& profileID, bool existed);
-    /// When its new profile cannot be written, for whatever `cause`: the old folder stays, to be converted at a later
-    /// start, and, when the others would fail alike (`isUnwritable`), so do those after it.
-    void Postpone(const std::string& profileID, bool existed, std::string cause, bool isUnwritable = false);
-    bool Read(OldSave& old);
+    /// What an old save that cannot be converted now waits for.
+    enum class Awaits {
+        Writing,    // its own new profile
+        WritingAll, // the others would fail alike, so they wait too
+        Reading,    // one of its files, which is there but cannot be read now
+    };
+    /// The old folder stays, to be converted at a later start, with one warning that gives the `cause`.
+    void Postpone(const std::string& profileID, bool existed, std::string cause, Awaits awaits);
+    /// False when it cannot be read whole; `failure` then gives what was thrown, if anything was.
+    bool Read(OldSave& old, std::string& failure);
     /// Into the selected profile. What kept it from the disk whole, logged, or none.
     std::optional<std::string> Write(const OldSave& old);
     bool WriteWhole(const OldSave& old);

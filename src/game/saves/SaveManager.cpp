@@ -98,7 +98,7 @@ bool SaveManager::CanLoad() {
     const std::string path = SavePath();
     Engine::Files& files = Engine::GetHost().GetFiles();
     if (!files.IsAnythingAt(path)) {
-        Log::Warning("Unable to load data from cache at '{}'", path);
+        Tell(Engine::LogLevel::Warning, fmt::format("Unable to load data from cache at '{}'", path));
         return false;
     }
     if (files.KindOf(path) == Engine::Files::Kind::Missing) // a link to a disk not there yet, say: left for when it is
@@ -118,24 +118,26 @@ Profile* SaveManager::CreateProfile(const Avatar& avatar) {
 Profile* SaveManager::Select(const std::string& profileGuid, const Avatar* avatar) {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it may be our own, about to change
     const std::string guid = profileGuid;
-    if (!IsBlank(guid) && !Engine::IsValidUtf8(guid)) {
-        Log::Error("'{}' cannot be a profile: its name is not valid UTF-8, so its save could not be read back",
-                   Printable(guid));
+    const auto refuse = [this](const std::string& why) {
+        Tell(Engine::LogLevel::Error, why);
         return nullptr;
-    }
-    if (!IsBlank(guid) && !Engine::IsPlainName(guid)) {
-        Log::Error("'{}' cannot be a profile: it is not a plain folder name", Printable(guid));
-        return nullptr;
-    }
-    if (guid == StagingName) {
-        Log::Error("'{}' cannot be a profile: that name is kept for new profiles on their way in", guid);
-        return nullptr;
-    }
-    if (!IsBlank(guid) && IsLinked(ProductPath() + "/" + guid)) {
-        Log::Error("'{}' cannot be a profile: its folder is a symbolic link, and a save is never written through one",
-                   Printable(ProductPath() + "/" + guid));
-        return nullptr;
-    }
+    };
+    if (!IsBlank(guid) && !Engine::IsValidUtf8(guid))
+        return refuse(
+            fmt::format("'{}' cannot be a profile: its name is not valid UTF-8, so its save could not be read back",
+                        Printable(guid)));
+    if (!IsBlank(guid) && !Engine::IsPlainName(guid))
+        return refuse(fmt::format("'{}' cannot be a profile: it is not a plain folder name", Printable(guid)));
+    if (guid == StagingName)
+        return refuse(
+            fmt::format("'{}' cannot be a profile: that name is kept for new profiles on their way in", guid));
+    if (guid == Engine::Files::LockName)
+        return refuse(fmt::format(
+            "'{}' cannot be a profile: that name is kept for the file that keeps other copies of the game out", guid));
+    if (!IsBlank(guid) && IsLinked(ProductPath() + "/" + guid))
+        return refuse(fmt::format(
+            "'{}' cannot be a profile: its folder is a symbolic link, and a save is never written through one",
+            Printable(ProductPath() + "/" + guid)));
     SaveToFile();
     Deselect();
     _profileGuid = IsBlank(guid) ? "Invalid_GUID" : guid;
@@ -157,7 +159,8 @@ Profile* SaveManager::Select(const std::string& profileGuid, const Avatar* avata
         }
     } catch (const Engine::Error& failure) {
         // Nothing is written without a profile, so the file stays for whoever can mend it.
-        Log::Error("The profile '{}' cannot be used: {}", Printable(_profileGuid), failure.what());
+        Tell(Engine::LogLevel::Error,
+             fmt::format("The profile '{}' cannot be used: {}", Printable(_profileGuid), failure.what()));
         Deselect();
         return nullptr;
     }
@@ -185,7 +188,7 @@ bool SaveManager::CreateSave(const Profile& profile) {
         // The folder appears with its save in it, or not at all: an empty one would be listed as a nameless child.
         isWritten = Engine::GetHost().GetFiles().KindOf(DirectoryPath()) != Engine::Files::Kind::Missing
                         ? SaveToFile()
-                        : Store().StoreInNewFolder(SavePath(), StagingPath());
+                        : ClearStaging() && Store().StoreInNewFolder(SavePath(), StagingPath());
     } catch (const Engine::Error&) {
         Store().Forget(SavePath());
         throw;
@@ -193,6 +196,22 @@ bool SaveManager::CreateSave(const Profile& profile) {
     if (!isWritten) // so that a later try starts afresh, rather than from a copy that is on no disk
         Store().Forget(SavePath());
     return isWritten;
+}
+
+bool SaveManager::ClearStaging() {
+    Engine::Files& files = Engine::GetHost().GetFiles();
+    if (!IsLinked(StagingPath()))
+        return true; // whatever else an interrupted profile left there, the store clears
+    try {
+        files.Remove(StagingPath()); // the link alone: what it leads to is never ours
+    } catch (const Engine::Error& failure) {
+        Store().TellUnwritten(fmt::format("{} was not written: {}", SavePath(), failure.what()));
+        return false;
+    }
+    Log::Warning("{} was a symbolic link, where new profiles are made: the link is removed, and what it led to is left "
+                 "as it was",
+                 Printable(StagingPath()));
+    return true;
 }
 
 void SaveManager::Deselect() {
@@ -217,26 +236,37 @@ void SaveManager::DeleteProfile() {
 std::vector<Profile> SaveManager::Profiles() {
     Engine::Files& files = Engine::GetHost().GetFiles();
     std::vector<Profile> profiles;
+    // The profiles screen lists them at each visit: what is odd among them is told once a run.
+    _isListing = true;
+    struct Listed {
+        bool& isListing;
+        ~Listed() { isListing = false; }
+    } listed{_isListing};
     if (!files.IsFolder(ProductPath())) {
         if (files.IsAnythingAt(ProductPath()))
-            Log::Warning("{} is no folder, so no profile can be found in it", Printable(ProductPath()));
+            Tell(Engine::LogLevel::Warning,
+                 fmt::format("{} is no folder, so no profile can be found in it", Printable(ProductPath())));
         return profiles;
     }
     const std::string remembered = _profileGuid;
-    for (const std::string& name : files.List(ProductPath()))
-        Engine::Guarded(this, [&] {
-            const std::string folder = ProductPath() + "/" + name;
-            if (name == StagingName)
-                return;
+    for (const std::string& name : files.List(ProductPath())) {
+        const std::string folder = ProductPath() + "/" + name;
+        try {
+            if (name == StagingName || name == Engine::Files::LockName)
+                continue;
             if (IsLinked(folder))
-                return Log::Warning("{} is a symbolic link, and is no profile", Printable(folder));
-            if (IsBlank(name))
-                return;
-            if (!files.IsFolder(folder))
-                return Log::Warning("{} is no folder, and is no profile", Printable(folder));
-            if (const Profile* profile = SetProfile(name))
+                Tell(Engine::LogLevel::Warning,
+                     fmt::format("{} is a symbolic link, and is no profile", Printable(folder)));
+            else if (IsBlank(name))
+                continue;
+            else if (!files.IsFolder(folder))
+                Tell(Engine::LogLevel::Warning, fmt::format("{} is no folder, and is no profile", Printable(folder)));
+            else if (const Profile* profile = SetProfile(name))
                 profiles.push_back(*profile);
-        });
+        } catch (const std::exception& failure) {
+            Tell(Engine::LogLevel::Error, Name().empty() ? failure.what() : Name() + ": " + failure.what());
+        }
+    }
     if (remembered.empty())
         EmptyProfile();
     else
@@ -247,6 +277,11 @@ std::vector<Profile> SaveManager::Profiles() {
 void SaveManager::SaveProfile() {
     if (_currentProfile)
         SaveToCache(Profile::FormatID(_profileGuid), *_currentProfile);
+}
+
+void SaveManager::Tell(Engine::LogLevel level, const std::string& text) {
+    if (!_isListing || _toldListing.insert(text).second)
+        Log::Write(level, text);
 }
 
 bool SaveManager::IsLinked(const std::string& folder) {

@@ -5,6 +5,8 @@
 #include "engine/store/SaveStore.h"
 #include "game/saves/Profile.h"
 
+#include <set>
+
 namespace Engine {
 class AutoSaveManager;
 }
@@ -49,7 +51,8 @@ public:
     void EmptyProfile();
     /// The current one, if any.
     void DeleteProfile();
-    /// Every readable profile. It selects each in turn, and then the current one again.
+    /// Every readable profile. It selects each in turn, and then the current one again. What else is found among them
+    /// is told at the first listing of the run that finds it, and only then.
     std::vector<Profile> Profiles();
 
     /// Into the cache.
@@ -94,6 +97,10 @@ private:
     Profile* Select(const std::string& profileGuid, const Avatar* avatar);
     /// False when no save was made: one is there already, or the write failed (logged).
     bool CreateSave(const Profile& profile);
+    /// Removes a symbolic link where a new profile is made, and only the link. False when it cannot (logged).
+    bool ClearStaging();
+    /// Logs it; while the profiles are listed, only when no listing in this run has told it yet.
+    void Tell(Engine::LogLevel level, const std::string& text);
     static bool IsLinked(const std::string& folder);
     /// False, and logged, when the save cannot be written (`CheckWritable`).
     bool CanWrite() const;
@@ -105,6 +112,8 @@ private:
     std::string _productName = "Quorvel_fear";
     std::string _fileName = "GameData";
     std::optional<Profile> _currentProfile;
+    std::set<std::string> _toldListing;
+    bool _isListing = false;
     std::unique_ptr<Engine::Files::Lock> _profilesLock;
 };
 

@@ -7,7 +7,9 @@
 #include "support/OtherDisk.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -256,7 +258,7 @@ TEST_F(Conversion, OnAFullDiskTheEarlierSavesWaitInTheirFolderForAStartWithRoom)
         EXPECT_EQ(Tree("Test"), old);
         EXPECT_FALSE(Exists("Test.unconverted") || Exists("Quorvel_fear/ada") || Exists("Quorvel_fear/cyd"));
         EXPECT_EQ(Read("Quorvel_fear/bob/GameData.json"), bob);
-        stage.TakeErrors();
+        EXPECT_EQ(stage.TakeErrors(), ""); // the warning gives the cause
     }
 
     Convert();
@@ -358,12 +360,128 @@ TEST_F(Conversion, AnythingBesideTheOldProfilesIsKeptWithTheSavesSetAside) {
     EXPECT_THAT(stage.Files().List(Saver().ProductPath()), ElementsAre("ada"));
 }
 
+// A lock file is the mark of a copy of the game that keeps others out of its folder: nothing of it is ever touched.
+TEST_F(Conversion, ALockFileIsLeftWhereItIsAndAFolderLeftWithItAloneIsNotConvertedAgain) {
+    for (const char* folder : {"", "Quorvel_fear/", "Test/"})
+        Write(folder + std::string(Engine::Files::LockName), "held");
+    const auto inodeOf = [&](const std::string& path) {
+        struct stat status {};
+        EXPECT_EQ(lstat(At(path).c_str(), &status), 0) << path;
+        return status.st_ino;
+    };
+    const std::string lock = std::string("Test/") + Engine::Files::LockName;
+    const auto inode = inodeOf(lock);
+    AddOld("ada", Awakening);
+    Launch();
+    EXPECT_THAT(stage.TakeWarnings(), testing::Not(HasSubstr(Engine::Files::LockName)));
+    EXPECT_THAT(stage.TakeInfos(), testing::Not(HasSubstr(std::string("<b>") + Engine::Files::LockName)));
+    EXPECT_THAT(stage.Files().List(At("Test")), ElementsAre(Engine::Files::LockName));
+    EXPECT_EQ(inodeOf(lock), inode);
+    for (const char* folder : {"", "Quorvel_fear/", "Test/"})
+        EXPECT_EQ(Read(folder + std::string(Engine::Files::LockName)), "held") << folder;
+    EXPECT_FALSE(Exists("Test.unconverted"));
+    EXPECT_EQ(Progress("ada"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+
+    Launch();
+    EXPECT_THAT(stage.TakeInfos(), testing::Not(HasSubstr("Old save system detected")));
+    EXPECT_EQ(Saver().Profiles().size(), 1U);
+    EXPECT_EQ(stage.TakeWarnings(), "");
+}
+
+// Only the save manager makes new profiles, and it clears whatever stands where it makes them.
+TEST_F(Conversion, ALinkWhereNewProfilesAreMadeHoldsNoConversionUp) {
+    namespace fs = std::filesystem;
+    Write("outside/keep", "kept");
+    fs::create_directories(At("Quorvel_fear"));
+    fs::create_directory_symlink(At("outside"), At("Quorvel_fear/.new"));
+    AddOld("ada", Awakening);
+    Launch();
+    EXPECT_FALSE(Exists("Test") || fs::is_symlink(fs::symlink_status(At("Quorvel_fear/.new"))));
+    EXPECT_EQ(Tree("outside"), (std::map<std::string, std::string>{{"keep", "kept"}}));
+    EXPECT_EQ(Progress("ada"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+}
+
+/// Gives up every privilege of root, who reads any file: the process stays the owner of its files, as any user is.
+/// Whether a file is then unreadable to it, its caller tries.
+void DropPrivileges() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    (void)!syscall(SYS_capset, &header, none);
+}
+
+// A file that its user may not read, or that a failing disk cannot give, is no damage of the save: it waits.
+TEST_F(Conversion, AnEarlierSaveWithAFileThatCannotBeReadNowWaitsAndIsConvertedWholeOnceItCan) {
+    constexpr int Converted = 0, CannotRun = 3;
+    const std::string drawing = "Test/léa/Drawings/1-4-EmotionDrawing.png", profile = "Test/léa/profile.json";
+    // What is made unreadable, and the file that the warning names.
+    const std::pair<std::string, std::string> cases[] = {
+        {drawing, drawing}, {profile, profile}, {"Test/léa", profile}, {"Test/léa/Drawings", drawing}};
+    for (const auto& [unreadable, named] : cases) {
+        SCOPED_TRACE(unreadable);
+        for (const char* folder : {"Quorvel_fear", "Test", "Test.unconverted"})
+            std::filesystem::remove_all(At(folder));
+        Launch();
+        AddOld("léa", Awakening);
+        Write(drawing, "her picture");
+        const auto old = Tree("Test");
+        ASSERT_EQ(chmod(At(unreadable).c_str(), 0), 0);
+        stage.TakeWarnings();
+
+        // As a user, for whom the file is unreadable as it is not to root.
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        const pid_t converter = fork();
+        ASSERT_GE(converter, 0);
+        if (converter == 0) {
+            close(told[0]);
+            try {
+                DropPrivileges();
+                if (open(At(named).c_str(), O_RDONLY | O_CLOEXEC) >= 0)
+                    std::_Exit(CannotRun);
+                Convert();
+                const std::string logs = stage.TakeWarnings() + '\0' + stage.TakeErrors();
+                (void)!write(told[1], logs.data(), logs.size());
+            } catch (const std::exception&) {
+                std::_Exit(EXIT_FAILURE);
+            }
+            std::_Exit(Converted);
+        }
+        close(told[1]);
+        std::string logs;
+        for (char buffer[4096]; const ssize_t count = read(told[0], buffer, sizeof buffer);)
+            logs.append(buffer, std::max<ssize_t>(count, 0));
+        close(told[0]);
+        int status = 0;
+        waitpid(converter, &status, 0);
+        chmod(At(unreadable).c_str(), unreadable == drawing || unreadable == profile ? 0644 : 0755);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == CannotRun)
+            GTEST_SKIP() << "this process reads a file without read permission even once it has given up its "
+                            "privileges, so no file can be unreadable to it";
+        ASSERT_EQ(WEXITSTATUS(status), Converted);
+        const std::string warnings = logs.substr(0, logs.find('\0')), errors = logs.substr(logs.find('\0') + 1);
+
+        EXPECT_EQ(errors, "");
+        EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << warnings;
+        EXPECT_THAT(warnings, testing::AllOf(HasSubstr("The earlier save 'léa' was not converted, since "),
+                                             HasSubstr(At(named) + ": Permission denied. It stays in " + At("Test")),
+                                             HasSubstr("at the next start that can read it")));
+        EXPECT_EQ(Tree("Test"), old);
+        EXPECT_FALSE(Exists("Test.unconverted") || Exists("Quorvel_fear/léa"));
+
+        Launch(); // readable again
+        EXPECT_FALSE(Exists("Test"));
+        EXPECT_EQ(Progress("léa"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
+        EXPECT_EQ(Read("Quorvel_fear/léa/Drawing.png"), "her picture");
+        Saver().EmptyProfile();
+    }
+}
+
 TEST_F(Conversion, ALinkAmongItsOwnFoldersOrAShelfInTheWayMovesNothingAndSaysSoOnceAStart) {
     namespace fs = std::filesystem;
     // What stands in the way, and whether an old save that can be converted still is.
     const std::tuple<const char*, bool, bool> cases[] = {{"Test", true, false},
                                                          {"Test.discarded", true, false},
-                                                         {"Quorvel_fear/.new", true, false},
                                                          {"Test.unconverted", true, true},
                                                          {"Test.unconverted", false, true}};
     for (const auto& [obstacle, isLink, converts] : cases) {
@@ -502,6 +620,7 @@ TEST_F(Conversion, WhateverKeepsTheNewProfilesFromTheDiskTheEarlierSavesWaitAndT
             EXPECT_THAT(warnings, testing::ContainsRegex("The earlier save 'bob' was not converted, since [^\n]*" +
                                                          std::string(cause) + "\\. It stays in " + At("Test")));
             EXPECT_THAT(warnings, testing::Not(HasSubstr("'cyd'")));
+            EXPECT_THAT(errors, testing::Not(HasSubstr("was not written"))) << "the warning gives the cause";
             for (const char* name : {"bob", "cyd"})
                 EXPECT_TRUE(std::all_of(old.begin(), old.end(), [&](const auto& file) {
                     return !file.first.starts_with(std::string(name) + "/") ||

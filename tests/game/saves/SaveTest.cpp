@@ -501,23 +501,60 @@ TEST_F(Saves, OnlyWhereNothingIsAtASavesPathIsANewSaveMadeThere) {
     }
 }
 
-// What stands where a profile's folder, or the folder of them all, should be is named, not passed over in silence.
-TEST_F(Saves, AnEntryThatIsNoFolderWhereProfilesShouldBeIsNamedOnce) {
+// What stands where a profile's folder, or the folder of them all, should be is named, not passed over in silence:
+// once a run, however often the profiles are listed.
+TEST_F(Saves, AnEntryThatIsNoFolderWhereProfilesShouldBeIsNamedOnceARun) {
     namespace fs = std::filesystem;
     const std::string product = stage.DataFolder() + "/Quorvel_fear";
+    const auto save = [&](const std::string& name) {
+        fs::create_directory(product + "/" + name);
+        return product + "/" + name + "/GameData.json";
+    };
+    // Each entry, in the order of the listing, and what it tells of it: a warning, an error, or nothing.
+    const std::tuple<std::string, std::function<void(const std::string& path)>, std::string, std::string> entries[] = {
+        {".DS_Store", [](const std::string& path) { std::ofstream{path} << "for the finder"; },
+         product + "/.DS_Store is no folder, and is no profile", ""},
+        {Engine::Files::LockName, [](const std::string& path) { std::ofstream{path} << "held"; }, "", ""},
+        {".new", [](const std::string& path) { fs::create_directory(path); }, "", ""}, // a profile cut short
+        {"fifo", [&](const std::string&) { ASSERT_EQ(mkfifo(save("fifo").c_str(), 0600), 0); }, "",
+         "cannot read " + product + "/fifo/GameData.json"},
+        {"folder", [&](const std::string&) { fs::create_directory(save("folder")); }, "",
+         "cannot read " + product + "/folder/GameData.json"},
+        {"gone", [](const std::string& path) { fs::create_directory_symlink(path + ".elsewhere", path); },
+         product + "/gone is a symbolic link, and is no profile", ""},
+        {"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         product + "/pipe is no folder, and is no profile", ""},
+        {"unmounted", [&](const std::string&) { fs::create_symlink("/nowhere", save("unmounted")); }, "",
+         "cannot read " + product + "/unmounted/GameData.json"},
+    };
     Play("ann");
     stage.Run("quit");
-    std::ofstream{product + "/note"} << "for ann";
-    ASSERT_EQ(mkfifo((product + "/pipe").c_str(), 0600), 0);
-    fs::create_directory(product + "/.new"); // left by a new profile that was cut short
-    Play("ann");
-    stage.TakeWarnings();
-    EXPECT_EQ(Listed(), "ann ");
-    EXPECT_EQ(stage.TakeWarnings(), product + "/note is no folder, and is no profile\n" + product +
-                                        "/pipe is no folder, and is no profile\n");
-    EXPECT_EQ(stage.TakeErrors(), "");
-    EXPECT_EQ(stage.Get<SaveManager>().SetProfile(".new"), nullptr);
-    stage.TakeErrors();
+    for (const auto& [name, make, warning, error] : entries)
+        make(product + "/" + name);
+    for (int start = 0; start < 2; ++start) {
+        Play("ann");
+        stage.TakeWarnings();
+        for (int visit = 0; visit < 2; ++visit) {
+            SCOPED_TRACE(fmt::format("start {}, visit {}", start, visit));
+            EXPECT_EQ(Listed(), "ann ");
+            const std::string warnings = stage.TakeWarnings(), errors = stage.TakeErrors();
+            std::string expected;
+            for (const auto& [name, make, warning, error] : entries) {
+                if (!warning.empty() && visit == 0)
+                    expected += warning + "\n";
+                EXPECT_EQ(!error.empty() && errors.find(error) != std::string::npos, !error.empty() && visit == 0)
+                    << name;
+            }
+            EXPECT_EQ(warnings, expected);
+            EXPECT_EQ(std::ranges::count(errors, '\n'), visit == 0 ? 3 : 0) << errors;
+        }
+    }
+    EXPECT_EQ(stage.Files().Read(product + "/" + Engine::Files::LockName), "held");
+    for (const char* name : {".new", Engine::Files::LockName}) {
+        EXPECT_EQ(stage.Get<SaveManager>().SetProfile(name), nullptr);
+        EXPECT_THAT(stage.TakeErrors(), HasSubstr("that name is kept for"));
+    }
+    EXPECT_EQ(stage.Files().Read(product + "/" + Engine::Files::LockName), "held");
 
     stage.Run("quit");
     for (const bool isPipe : {false, true}) {
@@ -528,6 +565,7 @@ TEST_F(Saves, AnEntryThatIsNoFolderWhereProfilesShouldBeIsNamedOnce) {
             std::ofstream{product} << "saves";
         stage.Restart();
         stage.Start();
+        EXPECT_EQ(Listed(), "");
         EXPECT_EQ(Listed(), "");
         EXPECT_EQ(stage.TakeWarnings(), product + " is no folder, so no profile can be found in it\n");
         EXPECT_EQ(stage.TakeErrors(), "");
@@ -608,17 +646,43 @@ TEST_F(Saves, AFolderNameIsLoggedOnOneLineWhateverItHolds) {
     EXPECT_EQ(stage.TakeErrors(), "'bob\\u000Aerror: forged' cannot be a profile: it is not a plain folder name\n");
 }
 
-TEST_F(Saves, NoNewProfileIsMadeThroughALinkWhereItsFolderIsStaged) {
+// Whatever stands where a new profile's folder is made is cleared, and a link there only as a link: nothing is made
+// through it, nor taken from where it leads.
+TEST_F(Saves, WhateverIsLeftOrPlantedWhereANewProfileIsMadeGivesWayAndALinkLeavesWhatItLeadsTo) {
     namespace fs = std::filesystem;
-    Play("ann");
-    const std::string staging = stage.Get<SaveManager>().StagingPath(), outside = stage.DataFolder() + "/outside";
-    fs::create_directory(outside);
-    fs::create_directory_symlink(outside, staging);
-    EXPECT_EQ(stage.Get<SaveManager>().CreateProfile({"zoé"}), nullptr);
-    EXPECT_THAT(stage.TakeErrors(), HasSubstr(staging + " is a symbolic link"));
-    EXPECT_TRUE(fs::is_symlink(staging));
-    EXPECT_TRUE(fs::is_empty(outside));
-    EXPECT_EQ(Listed(), "ann ");
+    const std::string staging = stage.DataFolder() + "/Quorvel_fear/" + SaveManager::StagingName,
+                      outside = stage.DataFolder() + "/outside";
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"a link to a folder",
+         [&] {
+             fs::create_directory(outside);
+             std::ofstream{outside + "/keep"} << "kept";
+             fs::create_directory_symlink(outside, staging);
+         }},
+        {"a link to nothing", [&] { fs::create_directory_symlink(outside + "/nowhere", staging); }},
+        {"a file", [&] { std::ofstream{staging} << "left"; }},
+        {"a folder", [&] { fs::create_directories(staging + "/GameData.json"); }},
+    };
+    for (const auto& [what, plant] : obstacles) {
+        SCOPED_TRACE(what);
+        fs::remove_all(stage.DataFolder() + "/Quorvel_fear");
+        Play("ann");
+        plant();
+        const Profile* profile = stage.Get<SaveManager>().CreateProfile({"zoé"});
+        ASSERT_NE(profile, nullptr);
+        const std::string zoe = profile->Guid;
+        EXPECT_EQ(stage.TakeErrors(), "");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(staging)));
+        EXPECT_EQ(fs::exists(outside + "/keep") && stage.Files().Read(outside + "/keep") == "kept",
+                  what == std::string("a link to a folder"));
+        fs::remove_all(outside);
+        stage.Restart();
+        stage.Start();
+        const std::vector<Profile> profiles = stage.Get<SaveManager>().Profiles();
+        EXPECT_EQ(profiles.size(), 2U);
+        EXPECT_TRUE(std::ranges::any_of(
+            profiles, [&](const Profile& one) { return one.Guid == zoe && one.Avatar.Name == "zoé"; }));
+    }
 }
 
 TEST_F(Saves, AStartWithoutAProfileLooksForNoSave) {
