@@ -35,18 +35,6 @@ bool Exists(const std::string& path) {
     return Files().KindOf(path) != Engine::Files::Kind::Missing;
 }
 
-/// The file by which a copy of the game keeps others out of a folder: never converted, set aside nor removed.
-bool IsLock(const std::string& name) {
-    return name == Engine::Files::LockName;
-}
-
-/// The old folder's entries but a lock file.
-std::vector<std::string> OldEntries(const std::string& folder) {
-    std::vector<std::string> names = Files().List(folder);
-    std::erase_if(names, IsLock);
-    return names;
-}
-
 /// The conversion tells in its own warning what kept a new profile from the disk, in place of the store's error.
 struct ToldByConversion {
     ToldByConversion() { Store().SetTellingUnwritten(false); }
@@ -75,15 +63,7 @@ std::string SaveMoulinette::OldBasePath() {
 }
 
 bool SaveMoulinette::RequiresUpgrade() {
-    if (!Files().IsFolder(OldBasePath()))
-        return false;
-    try {
-        // A folder left holding a lock file alone has nothing more to convert.
-        const std::vector<std::string> names = Files().List(OldBasePath());
-        return names.empty() || !std::ranges::all_of(names, IsLock);
-    } catch (const Engine::Error&) {
-        return true; // the conversion names what keeps it from the folder
-    }
+    return Files().IsFolder(OldBasePath());
 }
 
 void SaveMoulinette::SearchOldSave() {
@@ -118,7 +98,7 @@ void SaveMoulinette::UpgradeSave() {
     const ToldByConversion told;
     LeaveProfile();
     bool isCleared = true;
-    for (const std::string& name : OldEntries(OldBasePath())) {
+    for (const std::string& name : Files().List(OldBasePath())) {
         isCleared &= Guarded(this, [&] {
             const std::string path = OldBasePath() + "/" + name;
             if (Files().IsLink(path) || !Files().IsFolder(path))
@@ -132,12 +112,10 @@ void SaveMoulinette::UpgradeSave() {
         if (_isUnwritable) // the others would fail alike
             return;
     }
-    // What could not be set aside stays, and so does the folder, to be tried again at the next start. A lock file in
-    // it keeps the folder too, since such a file is never removed.
-    if (isCleared && OldEntries(OldBasePath()).empty()) {
+    // What could not be set aside stays, and so does the folder, to be tried again at the next start.
+    if (isCleared && Files().List(OldBasePath()).empty()) {
         Files().Remove(DiscardPath());
-        if (Files().List(OldBasePath()).empty())
-            Files().Remove(OldBasePath());
+        Files().Remove(OldBasePath());
     }
 }
 

@@ -252,7 +252,7 @@ std::vector<Profile> SaveManager::Profiles() {
     for (const std::string& name : files.List(ProductPath())) {
         const std::string folder = ProductPath() + "/" + name;
         try {
-            if (name == StagingName || name == Engine::Files::LockName)
+            if (name == StagingName)
                 continue;
             if (IsLinked(folder))
                 Tell(Engine::LogLevel::Warning,

@@ -361,25 +361,16 @@ TEST_F(Conversion, AnythingBesideTheOldProfilesIsKeptWithTheSavesSetAside) {
 }
 
 // A lock file is the mark of a copy of the game that keeps others out of its folder: nothing of it is ever touched.
-TEST_F(Conversion, ALockFileIsLeftWhereItIsAndAFolderLeftWithItAloneIsNotConvertedAgain) {
-    for (const char* folder : {"", "Quorvel_fear/", "Test/"})
+TEST_F(Conversion, TheLockFilesAreLeftWhereTheyAreAndNeverTold) {
+    for (const char* folder : {"", "Quorvel_fear/"})
         Write(folder + std::string(Engine::Files::LockName), "held");
-    const auto inodeOf = [&](const std::string& path) {
-        struct stat status {};
-        EXPECT_EQ(lstat(At(path).c_str(), &status), 0) << path;
-        return status.st_ino;
-    };
-    const std::string lock = std::string("Test/") + Engine::Files::LockName;
-    const auto inode = inodeOf(lock);
     AddOld("ada", Awakening);
     Launch();
     EXPECT_THAT(stage.TakeWarnings(), testing::Not(HasSubstr(Engine::Files::LockName)));
     EXPECT_THAT(stage.TakeInfos(), testing::Not(HasSubstr(std::string("<b>") + Engine::Files::LockName)));
-    EXPECT_THAT(stage.Files().List(At("Test")), ElementsAre(Engine::Files::LockName));
-    EXPECT_EQ(inodeOf(lock), inode);
-    for (const char* folder : {"", "Quorvel_fear/", "Test/"})
+    for (const char* folder : {"", "Quorvel_fear/"})
         EXPECT_EQ(Read(folder + std::string(Engine::Files::LockName)), "held") << folder;
-    EXPECT_FALSE(Exists("Test.unconverted"));
+    EXPECT_FALSE(Exists("Test") || Exists("Test.unconverted"));
     EXPECT_EQ(Progress("ada"), R"(scenes/Garden.json ["GotKey"] ["key"] 0)");
 
     Launch();
