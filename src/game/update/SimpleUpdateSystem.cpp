@@ -31,10 +31,8 @@ constexpr std::size_t LongestMessage = 2000;
 constexpr std::size_t ShortestKey = 6;                 // a shorter one keeps no secret, and would be found in any text
 constexpr double ShortestWait = 1, LongestWait = 3600; // for the seconds that a request may take
 
-/// What a download or a start that was killed left behind. Never the lock's own file, which stays once made.
+/// What a download or a start that was killed left behind.
 bool IsLeftover(std::string_view name) {
-    if (name == Engine::Files::LockName)
-        return false;
     if (name.ends_with(PartialSuffix))
         return true;
     if (!name.starts_with(CopyPrefix))
