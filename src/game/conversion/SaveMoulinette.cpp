@@ -10,8 +10,6 @@
 #include "game/core/SceneManager.h"
 #include "game/screens/CurrentProfile.h"
 
-#include <algorithm>
-
 namespace Quorvel {
 
 using Engine::Guarded;
