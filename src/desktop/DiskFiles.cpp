@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <list>
 #include <mutex>
 
@@ -301,8 +302,9 @@ std::unique_ptr<Engine::Files::Lock> DiskFiles::LockFolder(const std::string& fo
     }
     HeldFolders& held = Holdings();
     const std::scoped_lock guard(held.mutex);
-    held.folders.push_front({folder, status.st_dev, status.st_ino});
-    return std::make_unique<FolderLock>(descriptor, held.folders.begin());
+    // The first locked first, so that a write below both a folder and one in it that were replaced names the outer.
+    held.folders.push_back({folder, status.st_dev, status.st_ino});
+    return std::make_unique<FolderLock>(descriptor, std::prev(held.folders.end()));
 }
 
 void SetMode(int descriptor, unsigned mode, std::string_view action, const std::string& path) {

@@ -1,3 +1,4 @@
+#include "desktop/MachineHost.h"
 #include "game/core/SceneManager.h"
 #include "game/minigames/drawing/ImageSaver.h"
 #include "game/saves/SaveManager.h"
@@ -618,6 +619,42 @@ TEST_F(Saves, NoSaveMakesAgainAProfilesFolderThatIsGone) {
     EXPECT_THAT(stage.TakeErrors(), HasSubstr(PathOf("ann") + " was not written: its folder is gone"));
     EXPECT_EQ(stage.Files().KindOf(folder), Engine::Files::Kind::Missing);
     EXPECT_EQ(Listed(), "");
+}
+
+// A backup put back while the game plays: the folder that it locked is moved away and a copy stands in its place, which
+// may be another copy's by now. Nothing more is written by the path, and that is told once.
+TEST_F(Saves, NothingIsWrittenIntoADataFolderPutInThePlaceOfTheOneThatWasLocked) {
+    namespace fs = std::filesystem;
+    const std::string data = stage.DataFolder(), moved = data + ".moved";
+    const Desktop::DataFolderLock lock = Desktop::LockDataFolder(stage.Files(), data);
+    ASSERT_TRUE(lock.lock);
+    Play("ann");
+    stage.Run("call ScriptableFloat.Value 2\ncall SaveManager.SaveSceneData\ncall SaveManager.SaveToFile");
+    EXPECT_EQ(stage.TakeErrors(), "");
+    const auto contents = [](const std::string& folder) {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            std::ifstream file(entry.path());
+            found[fs::relative(entry.path(), folder)] =
+                entry.is_directory() ? "/" : std::string{std::istreambuf_iterator<char>(file), {}};
+        }
+        return found;
+    };
+    const auto before = contents(data);
+
+    fs::rename(data, moved);
+    fs::copy(moved, data, fs::copy_options::recursive);
+    for (const char* value : {"3", "4"})
+        stage.Run(fmt::format(
+            "call ScriptableFloat.Value {}\ncall SaveManager.SaveSceneData\ncall SaveManager.SaveToFile", value));
+    Engine::Texture drawing(4, 4);
+    EXPECT_THROW(Pravik::Persistence::SaveRework::ImageSaver().SaveImage(drawing, "Drawing.png"), Engine::Error);
+    const std::string errors = stage.TakeErrors();
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    EXPECT_THAT(errors, HasSubstr(data + " was moved or replaced while the game played"));
+    EXPECT_EQ(contents(data), before);
+    EXPECT_EQ(contents(moved), before);
+    fs::remove_all(moved);
 }
 
 // A drawing keeps to the rules of the save beside it: never through a profile's folder that has become a link.
