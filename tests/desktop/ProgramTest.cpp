@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +60,25 @@ TEST(SignedProgram, WhatRunsIsWhatWasCheckedWhateverBecomesOfTheFile) {
         EXPECT_EQ(files.Read(ran), "signed\n");
         files.Remove(ran);
     }
+}
+
+/// The game ignores a broken pipe, so that a log line written where nobody reads never ends it; a program that it
+/// starts does not inherit that.
+TEST(SignedProgram, AProgramStartedHearsABrokenPipeAsEver) {
+    const Desktop::TemporaryFolder folder;
+    Desktop::DiskFiles files;
+    const std::string path = folder.Path() + "/installer", report = folder.Path() + "/ignored";
+    files.Write(path, "#!/bin/sh\ngrep SigIgn /proc/$$/status >'" + report + ".tmp'\nmv '" + report + ".tmp' '" +
+                          report + "'\n");
+    const Desktop::Program checked(path);
+    const auto before = signal(SIGPIPE, SIG_IGN);
+    checked.Start({});
+    signal(SIGPIPE, before);
+    for (int i = 0; i < 3000 && !std::filesystem::exists(report); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string line = files.Read(report);
+    ASSERT_TRUE(line.starts_with("SigIgn:")) << line;
+    EXPECT_EQ(std::stoull(line.substr(7), nullptr, 16) & (1ULL << (SIGPIPE - 1)), 0U) << line;
 }
 
 /// A program that reads itself by its name, as a self-extracting installer reads its payload, reads the checked copy,
