@@ -15,10 +15,11 @@ void SetSink(std::function<void(LogLevel, std::string_view)> sink) {
 }
 
 void Failure(const Object* source, const std::exception& failure) {
-    if (source && !source->Name().empty())
-        Error("{}: {}", source->Name(), failure.what());
-    else
-        Error(failure.what());
+    Write(LogLevel::Error, FailureText(source, failure));
+}
+
+std::string FailureText(const Object* source, const std::exception& failure) {
+    return source && !source->Name().empty() ? fmt::format("{}: {}", source->Name(), failure.what()) : failure.what();
 }
 
 } // namespace Engine::Log

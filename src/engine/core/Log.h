@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -20,6 +21,8 @@ void SetSink(std::function<void(LogLevel, std::string_view)> sink);
 
 /// Logs a failure under the name of the object that it came from, when there is one.
 void Failure(const Object* source, const std::exception& failure);
+/// The line that `Failure` logs.
+std::string FailureText(const Object* source, const std::exception& failure);
 
 template <LogLevel Level>
 struct Writer {

@@ -12,9 +12,8 @@ class OldSave;
 /// Turns the profiles of the earlier layout into today's, once. An old folder leaves in one step, and only once its
 /// new profile is whole on the disk; one that is damaged is set aside whole, and so is anything else found beside
 /// them. When a new profile cannot be written, whatever the cause, the old folders stay for the next start, and so does
-/// one with a file that is there but cannot be read now. A lock file among them is left alone. Cut short at any moment,
-/// the next start finds each old profile still there to convert, or converted. Nothing is moved through a symbolic
-/// link.
+/// one with a file that is there but cannot be read now. Cut short at any moment, the next start finds each old
+/// profile still there to convert, or converted. Nothing is moved through a symbolic link.
 class SaveMoulinette final : public Engine::Component {
 public:
     static void Describe(Engine::Type<SaveMoulinette>& type);

@@ -264,7 +264,7 @@ std::vector<Profile> SaveManager::Profiles() {
             else if (const Profile* profile = SetProfile(name))
                 profiles.push_back(*profile);
         } catch (const std::exception& failure) {
-            Tell(Engine::LogLevel::Error, Name().empty() ? failure.what() : Name() + ": " + failure.what());
+            Tell(Engine::LogLevel::Error, Log::FailureText(this, failure));
         }
     }
     if (remembered.empty())
